@@ -1,0 +1,133 @@
+#include "birthdetails.h"
+
+#include <QDate>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2050;
+constexpr int kFebruary = 1; // month-list positions
+constexpr int kMonthCount = 12;
+
+struct CutOff
+{
+    QStringView month;
+    int day;           // the first day of the second sign
+    QStringView before;
+    QStringView from;
+};
+
+constexpr CutOff kCutOffs[kMonthCount] = {
+    {u"January", 20, u"Capricorn", u"Aquarius"},  {u"February", 19, u"Aquarius", u"Pisces"},
+    {u"March", 21, u"Pisces", u"Aries"},          {u"April", 21, u"Aries", u"Taurus"},
+    {u"May", 21, u"Taurus", u"Gemini"},           {u"June", 21, u"Gemini", u"Cancer"},
+    {u"July", 21, u"Cancer", u"Leo"},             {u"August", 21, u"Leo", u"Virgo"},
+    {u"September", 21, u"Virgo", u"Libra"},       {u"October", 21, u"Libra", u"Scorpio"},
+    {u"November", 21, u"Scorpio", u"Sagittarius"}, {u"December", 21, u"Sagittarius", u"Capricorn"},
+};
+
+bool isThirtyDayMonth(int monthPosition)
+{
+    // April, June, September, November
+    return monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
+}
+
+} // namespace
+
+QStringList DayEntries()
+{
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days << QString::number(day);
+    return days;
+}
+
+QStringList MonthNames()
+{
+    QStringList months;
+    for (const CutOff& cutOff : kCutOffs)
+        months << cutOff.month.toString();
+    return months;
+}
+
+QStringList YearEntries()
+{
+    QStringList years;
+    for (int year = kFirstYear; year <= kLastYear; ++year)
+        years << QString::number(year);
+    return years;
+}
+
+BirthDetailsRefusal CheckBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText)
+{
+    if (nameText.isEmpty())
+        return BirthDetailsRefusal::NameMissing;
+
+    const int day = dayPosition + 1;
+    if (monthPosition == kFebruary) {
+        // Gregorian rule: 1900 had no 29 February, 2000 did.
+        const int year = yearText.trimmed().toInt();
+        const int lastDay = QDate::isLeapYear(year) ? 29 : 28;
+        if (day > lastDay)
+            return BirthDetailsRefusal::ImpossibleFebruaryDay;
+    }
+    if (isThirtyDayMonth(monthPosition) && day == 31)
+        return BirthDetailsRefusal::ImpossibleThirtyDayMonthDay;
+    return BirthDetailsRefusal::None;
+}
+
+QString RefusalMessage(BirthDetailsRefusal refusal)
+{
+    switch (refusal) {
+    case BirthDetailsRefusal::NameMissing:
+        return u"Please Enter Your Name"_s;
+    case BirthDetailsRefusal::ImpossibleFebruaryDay:
+        return u"Please Enter Correct Date Or Month!"_s;
+    case BirthDetailsRefusal::ImpossibleThirtyDayMonthDay:
+        return u"Please Enter Correct Date Or Month !"_s;
+    case BirthDetailsRefusal::None:
+        break;
+    }
+    return {};
+}
+
+MessageIcon RefusalIcon(BirthDetailsRefusal refusal)
+{
+    return refusal == BirthDetailsRefusal::NameMissing ? MessageIcon::Critical : MessageIcon::Information;
+}
+
+QString SunSignOf(QStringView monthName, int day)
+{
+    for (const CutOff& cutOff : kCutOffs) {
+        if (cutOff.month == monthName)
+            return (day < cutOff.day ? cutOff.before : cutOff.from).toString();
+    }
+    return {};
+}
+
+void FillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
+                       QStringView yearText)
+{
+    // Only spaces are trimmed; a tab or line break inside the name stays.
+    qsizetype first = 0;
+    qsizetype last = nameText.size();
+    while (first < last && nameText[first] == u' ')
+        ++first;
+    while (last > first && nameText[last - 1] == u' ')
+        --last;
+    record.PersonName = nameText.mid(first, last - first).toString();
+    record.BirthDay = static_cast<qint16>(dayPosition + 1);
+    record.BirthMonthName = (monthPosition >= 0 && monthPosition < kMonthCount)
+                                ? kCutOffs[monthPosition].month.toString()
+                                : QString();
+    record.BirthYear = static_cast<qint16>(yearText.trimmed().toInt());
+    const QString sign = SunSignOf(record.BirthMonthName, record.BirthDay);
+    if (!sign.isEmpty())
+        record.SunSign = sign;
+}
+
+} // namespace beadstar

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace beadstar {
+
+// A heading (entry 0) and five items (entries 1..5).
+using CareList = std::array<QString, 6>;
+
+const CareList& BenefitsList();
+const CareList& DosList();
+const CareList& DontsList();
+
+} // namespace beadstar

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace beadstar {
+
+// The program's own character codec, used for saved readings and for the
+// stored reminder date. Each character's Latin-1 code is shifted by
+// kCodecShift and the result is reversed. A character outside Latin-1 counts
+// as '?'; a character whose shifted code would leave 0..255 is left out.
+QString EncodeText(QStringView text);
+QString DecodeText(QStringView text);
+
+} // namespace beadstar

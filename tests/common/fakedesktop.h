@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace beadstar::testing {
+
+// A desktop that records what the program asked and answers from queues.
+// An empty answer queue means: No, and Cancel for file dialogs.
+class FakeDesktop : public Desktop
+{
+public:
+    struct Message
+    {
+        MessageIcon icon;
+        QString text;
+        bool yesNo = false;
+    };
+
+    QList<Message> messages;
+    QList<FileDialogRequest> fileRequests;
+    QList<QUrl> openedUrls;
+    QQueue<bool> yesNoAnswers;
+    QQueue<QString> fileNames;
+    QQueue<double> randoms;
+    QDate todayDate = QDate(2026, 12, 13);
+    int quitCalls = 0;
+
+    void showMessage(MessageIcon icon, const QString& text) override { messages.append({icon, text, false}); }
+    bool askYesNo(MessageIcon icon, const QString& text) override
+    {
+        messages.append({icon, text, true});
+        return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    QString getSaveFileName(const FileDialogRequest& request) override { return nextFileName(request); }
+    QString getOpenFileName(const FileDialogRequest& request) override { return nextFileName(request); }
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    QDate today() override { return todayDate; }
+    double randomUnit() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
+    void quit() override { ++quitCalls; }
+
+private:
+    QString nextFileName(const FileDialogRequest& request)
+    {
+        fileRequests.append(request);
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+};
+
+} // namespace beadstar::testing

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Beadstar, builds it and runs it or its tests.
+#
+#   tools/dev.sh run    install what is missing, build in Release, start the program
+#   tools/dev.sh test   install what is missing, build in Release, run every test
+#
+# Safe to run again: packages already present are not touched, and the build
+# directory is reused. Extra CMake options can be passed in BEADSTAR_CMAKE_ARGS,
+# another build directory in BEADSTAR_BUILD_DIR.
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+run | test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BEADSTAR_BUILD_DIR:-$root/build/release}
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core
+)
+if [ "$mode" = test ]; then
+    packages+=(poppler-utils desktop-file-utils appstream xvfb xauth)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${BEADSTAR_CMAKE_ARGS:-}
+cmake --build "$build" --parallel "$(nproc)"
+
+if [ "$mode" = run ]; then
+    exec "$build/beadstar"
+fi
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "desktop.h"
+
+namespace beadstar {
+
+// Closes and destroys every window of the program, then ends the process
+// through the desktop.
+void EndProgram(Desktop& desktop);
+
+} // namespace beadstar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class frmFarewell;
+}
+
+namespace beadstar {
+
+// The last window the user sees: an appeal, the maker's other programs and
+// a refer-a-friend form. Closing it ends the program.
+class frmFarewell : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmFarewell(Desktop& desktop, QWidget* parent = nullptr);
+    ~frmFarewell() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdSubmit_Click();
+    void SendReferral();
+
+    Desktop& m_desktop;
+    std::unique_ptr<Ui::frmFarewell> m_ui;
+};
+
+} // namespace beadstar

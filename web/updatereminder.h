@@ -1,0 +1,13 @@
+#pragma once
+
+#include "desktop.h"
+
+class QSettings;
+
+namespace beadstar {
+
+// At start-up, at most once every two weeks, offers to open the download
+// page. The date of the last reminder is kept in settings.
+void CheckUpdateReminder(Desktop& desktop, QSettings& settings);
+
+} // namespace beadstar
