@@ -16,18 +16,24 @@ constexpr int kMonthCount = 12;
 struct CutOff
 {
     QStringView month;
-    int day;           // the first day of the second sign
+    int day; // the first day of the second sign
     QStringView before;
     QStringView from;
 };
 
 constexpr CutOff kCutOffs[kMonthCount] = {
-    {u"January", 20, u"Capricorn", u"Aquarius"},  {u"February", 19, u"Aquarius", u"Pisces"},
-    {u"March", 21, u"Pisces", u"Aries"},          {u"April", 21, u"Aries", u"Taurus"},
-    {u"May", 21, u"Taurus", u"Gemini"},           {u"June", 21, u"Gemini", u"Cancer"},
-    {u"July", 21, u"Cancer", u"Leo"},             {u"August", 21, u"Leo", u"Virgo"},
-    {u"September", 21, u"Virgo", u"Libra"},       {u"October", 21, u"Libra", u"Scorpio"},
-    {u"November", 21, u"Scorpio", u"Sagittarius"}, {u"December", 21, u"Sagittarius", u"Capricorn"},
+    {u"January", 20, u"Capricorn", u"Aquarius"},
+    {u"February", 19, u"Aquarius", u"Pisces"},
+    {u"March", 21, u"Pisces", u"Aries"},
+    {u"April", 21, u"Aries", u"Taurus"},
+    {u"May", 21, u"Taurus", u"Gemini"},
+    {u"June", 21, u"Gemini", u"Cancer"},
+    {u"July", 21, u"Cancer", u"Leo"},
+    {u"August", 21, u"Leo", u"Virgo"},
+    {u"September", 21, u"Virgo", u"Libra"},
+    {u"October", 21, u"Libra", u"Scorpio"},
+    {u"November", 21, u"Scorpio", u"Sagittarius"},
+    {u"December", 21, u"Sagittarius", u"Capricorn"},
 };
 
 bool isThirtyDayMonth(int monthPosition)
@@ -121,9 +127,8 @@ void FillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosit
         --last;
     record.PersonName = nameText.mid(first, last - first).toString();
     record.BirthDay = static_cast<qint16>(dayPosition + 1);
-    record.BirthMonthName = (monthPosition >= 0 && monthPosition < kMonthCount)
-                                ? kCutOffs[monthPosition].month.toString()
-                                : QString();
+    record.BirthMonthName =
+        (monthPosition >= 0 && monthPosition < kMonthCount) ? kCutOffs[monthPosition].month.toString() : QString();
     record.BirthYear = static_cast<qint16>(yearText.trimmed().toInt());
     const QString sign = SunSignOf(record.BirthMonthName, record.BirthDay);
     if (!sign.isEmpty())

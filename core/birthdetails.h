@@ -19,9 +19,9 @@ enum class BirthDetailsRefusal
 };
 
 // The entries of the main window's three select-only lists.
-QStringList DayEntries();   // "1" .. "31"
-QStringList MonthNames();   // "January" .. "December"
-QStringList YearEntries();  // "1900" .. "2050"
+QStringList DayEntries();  // "1" .. "31"
+QStringList MonthNames();  // "January" .. "December"
+QStringList YearEntries(); // "1900" .. "2050"
 
 // dayPosition and monthPosition are 0-based positions in the day and month
 // lists; yearText is the year list's text.
