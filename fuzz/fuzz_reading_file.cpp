@@ -1,0 +1,91 @@
+// Feeds arbitrary bytes to the saved-reading reader and to the character
+// codec. A saved reading comes from wherever the user found it, so any bytes
+// must be refused or read as one of the twelve signs, never crash.
+#include "readingfile.h"
+#include "textcodec.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Written out here rather than taken from the sign table, so that a fault in
+// the table cannot hide a fault in the reader.
+const QStringList& SignNames()
+{
+    static const QStringList names{u"Aries"_s,       u"Taurus"_s,    u"Gemini"_s,   u"Cancer"_s,
+                                   u"Leo"_s,         u"Virgo"_s,     u"Libra"_s,    u"Scorpio"_s,
+                                   u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
+    return names;
+}
+
+void Require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void CheckReader(const QByteArray& bytes)
+{
+    const std::optional<QString> sign = beadstar::ParseReading(bytes);
+    if (!sign) {
+        return;
+    }
+    Require(SignNames().contains(*sign));
+
+    const QByteArray saved = beadstar::SerializeReading(*sign);
+    Require(beadstar::ParseReading(saved) == sign);
+    // Whatever follows the first line must not change what the file holds.
+    Require(beadstar::ParseReading(saved + bytes) == sign);
+}
+
+void CheckCodec(const QByteArray& bytes)
+{
+    const QString latin = QString::fromLatin1(bytes);
+    const QString decoded = beadstar::DecodeText(latin);
+    Require(decoded.size() <= latin.size());
+    // Nothing was left out, so every decoded character is Latin-1 and the
+    // way back must give the input again.
+    if (decoded.size() == latin.size()) {
+        Require(beadstar::EncodeText(decoded) == latin);
+    }
+
+    // Typed or stored text need not be Latin-1 at all.
+    const QString wide = QString::fromUtf8(bytes);
+    const QString encoded = beadstar::EncodeText(wide);
+    Require(encoded.size() <= wide.size());
+    const QString back = beadstar::DecodeText(encoded);
+    Require(back.size() <= encoded.size());
+    // Only a character outside Latin-1 may change on the way, into '?'. A
+    // surrogate pair may count as one character or two, so such input is
+    // left to the length checks above.
+    if (back.size() == wide.size()) {
+        QString expected = wide;
+        bool paired = false;
+        for (QChar& c : expected) {
+            paired = paired || c.isSurrogate();
+            if (c.unicode() > 0xff) {
+                c = u'?';
+            }
+        }
+        Require(paired || back == expected);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    CheckReader(bytes);
+    CheckCodec(bytes);
+    return 0;
+}

@@ -1,0 +1,72 @@
+# Installs the build into an empty staging folder and checks that the desktop
+# finds everything there: the program, its menu entry, its icon at every size
+# and its AppStream data, each valid for the tools the desktop uses.
+#
+#   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -DICON_SIZES=16;32;... -P check-install.cmake
+foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE ${STAGE_DIR})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE_DIR}/usr
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+    usr/bin/beadstar
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+foreach(size IN LISTS ICON_SIZES)
+    list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS ${STAGE_DIR}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+
+# An icon in the wrong size folder is scaled by the desktop and looks blurred.
+foreach(size IN LISTS ICON_SIZES)
+    set(icon ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    file(READ ${icon} header OFFSET 0 LIMIT 24 HEX)
+    string(SUBSTRING ${header} 0 16 signature)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "not a PNG: ${icon}")
+    endif()
+    string(SUBSTRING ${header} 32 8 width_hex)
+    string(SUBSTRING ${header} 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT width EQUAL size OR NOT height EQUAL size)
+        message(FATAL_ERROR "${icon} is ${width}x${height}, not ${size}x${size}")
+    endif()
+endforeach()
+
+file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop entry)
+foreach(line "Exec=beadstar" "Icon=${APP_ID}")
+    list(FIND entry "${line}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "the menu entry lacks ${line}")
+    endif()
+endforeach()
+
+execute_process(
+    COMMAND desktop-file-validate ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate failed on the installed entry")
+endif()
+
+# validate-tree also checks that the metainfo's launchable and icon are
+# present in the same tree.
+execute_process(
+    COMMAND appstreamcli validate-tree --no-net --explain ${STAGE_DIR}
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate-tree failed on the installed tree")
+endif()
