@@ -61,7 +61,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus" "$artifacts"
     cp -n "$root/fuzz/corpus/$target"/* "$corpus"/
     echo "== $target for $seconds s"
-    if ! "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" 2>&1 | tee "$build/$target.log"; then
         echo "$target FAILED; the input is in $artifacts" >&2
         status=1
