@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop.h"
+#include "referral.h"
 
 #include <QWidget>
 
@@ -27,11 +28,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Form_Load();
+    void applyAppearance();
+    void Check1_Click(bool checked);
     void cmdSubmit_Click();
     void SendReferral();
 
     Desktop& m_desktop;
     std::unique_ptr<Ui::frmFarewell> m_ui;
+    // Captured at every press of cmdSubmit and kept until the next one.
+    ReferralFields m_fields;
 };
 
 } // namespace beadstar
