@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace beadstar {
 
@@ -82,8 +83,11 @@ QString WriteReadingFile(const QString& path, const QString& sunSign)
     const QByteArray bytes = SerializeReading(sunSign);
     // A write error may only show when the buffer is flushed; committing after
     // it would replace the old file with a short or empty one.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        // Qt reports a failed flush as "Unknown error"; the system's own
+        // reason ("File too large", "No space left on device") says more.
+        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
         file.cancelWriting();
         return u"The file %1 could not be written: %2."_s.arg(shownPath, reason);
     }
