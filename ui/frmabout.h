@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
+
+namespace beadstar {
+
+// Names the program and offers the maker's home page and the fully branded
+// copy. Shown modally; Enter and Esc both close it.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(Desktop& desktop, QWidget* parent = nullptr);
+    ~frmAbout() override;
+
+    // Builds the window, runs it modally over every other window and
+    // destroys it when it closes.
+    static void ShowModal(Desktop& desktop);
+
+private:
+    Desktop& m_desktop;
+    std::unique_ptr<Ui::frmAbout> m_ui;
+};
+
+} // namespace beadstar

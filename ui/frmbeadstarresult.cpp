@@ -1,0 +1,170 @@
+#include "frmbeadstarresult.h"
+
+#include "documenttarget.h"
+#include "frmabout.h"
+#include "linktexts.h"
+#include "look.h"
+#include "readingfile.h"
+#include "reportcomposer.h"
+#include "signtable.h"
+#include "ui_frmbeadstarresult.h"
+#include "webpages.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+namespace {
+
+constexpr QSize kClientSize(637, 451);
+
+} // namespace
+
+frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& record, QWidget* parent)
+    : QMainWindow(parent)
+    , m_desktop(desktop)
+    , m_record(record)
+    , m_ui(std::make_unique<Ui::frmBeadstarResult>())
+{
+    m_ui->setupUi(this);
+    setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
+    setFont(Verdana(8.25));
+    SetBackground(*this, colors::Black);
+    SetBackground(*m_ui->centralwidget, colors::Black);
+    m_ui->centralwidget->setFixedSize(kClientSize);
+    m_ui->menubar->setFont(QFont());
+    setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
+
+    m_ui->TS->setFont(Verdana(8.25, Bold));
+    for (auto* frame : {m_ui->fraSunSign, m_ui->fraAstroDesign, m_ui->fraFullBrand})
+        SetBackground(*frame, colors::Black);
+
+    const QFont captionFont = Verdana(8.25, Bold);
+    for (QLabel* caption : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblCaption\\d+$"_s))) {
+        caption->setFont(captionFont);
+        SetTextColor(*caption, colors::Cyan);
+        caption->adjustSize();
+    }
+    for (QLabel* value : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblResult\\d+$"_s))) {
+        value->setFont(Verdana(8.25));
+        SetTextColor(*value, colors::Cyan);
+    }
+    m_ui->lblResult9->setText(SampleFamousPersons());
+    for (auto* value : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblResult[0-8]$"_s)))
+        value->adjustSize();
+
+    for (auto* traits : {m_ui->txtTraits0, m_ui->txtTraits1}) {
+        traits->setReadOnly(true);
+        traits->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        traits->setFont(Verdana(8.25));
+        SetBackground(*traits, colors::Black);
+        SetTextColor(*traits, colors::Cyan);
+    }
+    ShowSignPicture(u"Aquarius"_s);
+
+    // The report writes light colours, so the box is black like its frame.
+    SetReportReadOnly(true);
+    SetBackground(*m_ui->RTB, colors::Black);
+    SetTextColor(*m_ui->RTB, Qt::white);
+
+    m_ui->Label61->setText(BoardInvitationText());
+    m_ui->lblCobrand->setText(CoBrandBannerText());
+    m_ui->lblFullBrand->setText(FullBrandBannerText());
+    for (auto* link : {m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand}) {
+        link->setFont(Verdana(8.25, Bold | Underline));
+        SetTextColor(*link, colors::LinkTeal);
+    }
+    SetBackground(*m_ui->lblCobrand, colors::Black);
+    SetBackground(*m_ui->lblFullBrand, colors::Black);
+    m_ui->lblCobrand->raise();
+
+    for (auto* button : {m_ui->cmdBack, m_ui->cmdSave}) {
+        button->setFont(Verdana(8.25, Bold));
+        SetButtonFace(*button, colors::ButtonGrey);
+    }
+
+    connect(m_ui->TS, &QTabWidget::currentChanged, this, &frmBeadstarResult::TS_Click);
+    m_ui->TS->setCurrentIndex(0);
+    TS_Click(0);
+
+    connect(m_ui->cmdBack, &QPushButton::clicked, this, &frmBeadstarResult::backRequested);
+    connect(m_ui->mnuBack, &QAction::triggered, this, &frmBeadstarResult::backRequested);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, [this] { SaveReading(m_desktop, m_record); });
+    connect(m_ui->mnuOnline, &QAction::triggered, this, [this] { OpenOnlineHelpPage(m_desktop); });
+    connect(m_ui->mnuVisit, &QAction::triggered, this, [this] { OpenHomePage(m_desktop); });
+    connect(m_ui->mnuUpdate, &QAction::triggered, this, [this] { OpenDownloadPage(m_desktop); });
+    connect(m_ui->mnuDonate, &QAction::triggered, this, [this] { OpenDonatePage(m_desktop); });
+    connect(m_ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::ShowModal(m_desktop); });
+    connect(m_ui->Label61, &LinkLabel::clicked, this, [this] { OpenHomePage(m_desktop); });
+    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_desktop); });
+    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, [this] { OpenFullyBrandedPage(m_desktop); });
+}
+
+frmBeadstarResult::~frmBeadstarResult() = default;
+
+void frmBeadstarResult::ShowSignProfile()
+{
+    const std::optional<int> index = FindSignIndex(m_record.SunSign);
+    if (!index)
+        return;
+    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*index)];
+    const QString values[] = {profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
+                              profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
+                              profile.Compatibility, profile.FamousPersons};
+    QLabel* const labels[] = {m_ui->lblResult0, m_ui->lblResult1, m_ui->lblResult2, m_ui->lblResult3, m_ui->lblResult4,
+                              m_ui->lblResult5, m_ui->lblResult6, m_ui->lblResult7, m_ui->lblResult8, m_ui->lblResult9};
+    for (std::size_t row = 0; row < std::size(labels); ++row) {
+        labels[row]->setText(values[row]);
+        // Row 9 keeps its two-line area; the others fit their text.
+        if (labels[row] != m_ui->lblResult9)
+            labels[row]->adjustSize();
+    }
+    m_ui->txtTraits0->setPlainText(profile.PositiveTraits);
+    m_ui->txtTraits1->setPlainText(profile.NegativeTraits);
+    ShowSignPicture(profile.SignName);
+}
+
+void frmBeadstarResult::ShowReport()
+{
+    DocumentTarget target(*m_ui->RTB->document(), [this](bool readOnly) { SetReportReadOnly(readOnly); });
+    ComposeBeadReport(m_record, target);
+    m_ui->RTB->moveCursor(QTextCursor::Start);
+}
+
+void frmBeadstarResult::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit leaving();
+}
+
+void frmBeadstarResult::TS_Click(int index)
+{
+    QWidget* front = index == 0 ? m_ui->fraSunSign : m_ui->fraAstroDesign;
+    QWidget* back = index == 0 ? m_ui->fraAstroDesign : m_ui->fraSunSign;
+    // Hiding the frame behind also keeps its controls out of the Tab order.
+    back->hide();
+    front->show();
+    front->raise();
+}
+
+void frmBeadstarResult::SetReportReadOnly(bool readOnly)
+{
+    m_ui->RTB->setReadOnly(readOnly);
+    // A read-only QTextEdit drops keyboard selection; the reader still wants
+    // to select and copy with the keyboard.
+    if (readOnly)
+        m_ui->RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void frmBeadstarResult::ShowSignPicture(const QString& signName)
+{
+    m_ui->picSunSign->setPixmap(QPixmap(u":/signs/%1.jpg"_s.arg(signName.toLower())));
+}
+
+} // namespace beadstar

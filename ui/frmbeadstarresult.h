@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop.h"
+#include "readingrecord.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class frmBeadstarResult;
+}
+
+namespace beadstar {
+
+// Shows one reading: the sign's profile on the first tab, the report on the
+// second. It computes nothing; the reading is written into it before it is
+// shown.
+class frmBeadstarResult : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmBeadstarResult(Desktop& desktop, const ReadingRecord& record, QWidget* parent = nullptr);
+    ~frmBeadstarResult() override;
+
+    // Writes the profile of the record's sun sign into the grid, the traits
+    // boxes and the picture. A sign outside the table leaves the window as
+    // it was built.
+    void ShowSignProfile();
+    // Writes the reading report into the report box.
+    void ShowReport();
+
+signals:
+    void backRequested();
+    // The window is closing (close box, Exit or Back).
+    void leaving();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void TS_Click(int index);
+    void ShowSignPicture(const QString& signName);
+    void SetReportReadOnly(bool readOnly);
+
+    Desktop& m_desktop;
+    const ReadingRecord& m_record;
+    std::unique_ptr<Ui::frmBeadstarResult> m_ui;
+};
+
+} // namespace beadstar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "desktop.h"
+#include "readingrecord.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class frmMain;
+}
+
+namespace beadstar {
+
+// The input window: a name and a birth date in, a reading out. It fills the
+// reading record and tells the application object, which moves on to the
+// result window.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    QLabel& CoBrandBanner() const;
+    QLabel& FullBrandBanner() const;
+
+    // Closes the window as the last step of a reading from the reading
+    // button: no farewell follows.
+    void CloseForReading();
+
+signals:
+    // The record holds a new reading.
+    void readingMade();
+    // The record's sun sign was replaced from a saved file.
+    void readingOpened();
+    // The user closed the window (close box or Exit).
+    void leaving();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cmdProceed_Click();
+    void cmdOpen_Click();
+
+    Desktop& m_desktop;
+    ReadingRecord& m_record;
+    std::unique_ptr<Ui::frmMain> m_ui;
+    bool m_closingForReading = false;
+};
+
+} // namespace beadstar

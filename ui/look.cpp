@@ -1,0 +1,49 @@
+#include "look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+QFont Verdana(qreal pointSize, int style)
+{
+    QFont font(u"Verdana"_s);
+    font.setPointSizeF(pointSize);
+    font.setBold((style & Bold) != 0);
+    font.setUnderline((style & Underline) != 0);
+    return font;
+}
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitution(u"Verdana"_s, u"DejaVu Sans"_s);
+}
+
+void SetTextColor(QWidget& widget, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+void SetBackground(QWidget& widget, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, color);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void SetButtonFace(QWidget& widget, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Button, color);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    widget.setPalette(palette);
+}
+
+} // namespace beadstar
