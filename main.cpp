@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"beadstar"_s);
-    QApplication::setApplicationDisplayName(u"Beadstar"_s);
     // The program ends only when the farewell window is left, never because
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,6 +19,7 @@ frmAbout::frmAbout(Desktop& desktop, QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedSize(477, 226);
+    CenterOnScreen(*this);
     setModal(true);
     setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
     setFont(Verdana(8.25));

@@ -33,11 +33,11 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     m_ui->setupUi(this);
     setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
     setFont(Verdana(8.25));
-    SetBackground(*this, colors::Black);
+    // Only the client area is black; the menu bar keeps the desktop's look.
     SetBackground(*m_ui->centralwidget, colors::Black);
     m_ui->centralwidget->setFixedSize(kClientSize);
-    m_ui->menubar->setFont(QFont());
     setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
+    CenterOnScreen(*this);
 
     m_ui->TS->setFont(Verdana(8.25, Bold));
     for (auto* frame : {m_ui->fraSunSign, m_ui->fraAstroDesign, m_ui->fraFullBrand})

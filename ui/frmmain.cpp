@@ -31,11 +31,11 @@ frmMain::frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent)
     m_ui->setupUi(this);
     setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
     setFont(Verdana(8.25));
-    SetBackground(*this, colors::Black);
+    // Only the client area is black; the menu bar keeps the desktop's look.
     SetBackground(*m_ui->centralwidget, colors::Black);
     m_ui->centralwidget->setFixedSize(kClientSize);
-    m_ui->menubar->setFont(QFont());
     setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
+    CenterOnScreen(*this);
 
     // Loading: the lists in the order day, month, year, then the benefits.
     m_ui->cboDate->addItems(DayEntries());

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,6 +20,16 @@ QFont Verdana(qreal pointSize, int style)
 void InstallFontSubstitutes()
 {
     QFont::insertSubstitution(u"Verdana"_s, u"DejaVu Sans"_s);
+}
+
+void CenterOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
 }
 
 void SetTextColor(QWidget& widget, const QColor& color)

@@ -38,4 +38,7 @@ void SetBackground(QWidget& widget, const QColor& color);
 // A button face colour (the text stays black).
 void SetButtonFace(QWidget& widget, const QColor& color);
 
+// Places a top-level window in the middle of its screen's free area.
+void CenterOnScreen(QWidget& window);
+
 } // namespace beadstar

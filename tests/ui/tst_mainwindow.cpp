@@ -1,0 +1,346 @@
+#include "birthdetails.h"
+#include "carelists.h"
+#include "fakedesktop.h"
+#include "frmmain.h"
+#include "look.h"
+#include "webpages.h"
+#include "windowtesting.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void init();
+    void cleanup();
+
+    void shouldHaveDefaultValues();
+    void shouldLayOutControls_data();
+    void shouldLayOutControls();
+    void shouldOfferMenus();
+    void shouldFollowTabOrder();
+    void shouldRefuseDetails_data();
+    void shouldRefuseDetails();
+    void shouldFillRecordAndAnnounceReading();
+    void shouldOpenPages_data();
+    void shouldOpenPages();
+    void shouldTellWhetherCloseIsALeave();
+    void shouldCloseAboutWithKey_data();
+    void shouldCloseAboutWithKey();
+
+private:
+    template <typename T>
+    T* child(const QString& name) const
+    {
+        auto* widget = m_window->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    testing::FakeDesktop m_desktop;
+    ReadingRecord m_record;
+    QPointer<frmMain> m_window;
+};
+
+void MainWindowTest::init()
+{
+    m_desktop = {};
+    m_record = {};
+    m_window = new frmMain(m_desktop, m_record);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void MainWindowTest::cleanup()
+{
+    delete m_window;
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void MainWindowTest::shouldHaveDefaultValues()
+{
+    QCOMPARE(m_window->windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(m_window->centralWidget()->size(), QSize(497, 379));
+    QVERIFY(!m_window->windowIcon().isNull());
+    QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 0));
+
+    QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), QString());
+    const struct
+    {
+        const char* name;
+        QStringList entries;
+    } lists[] = {{"cboDate", DayEntries()}, {"cboMonth", MonthNames()}, {"cboYear", YearEntries()}};
+    for (const auto& list : lists) {
+        auto* box = child<QComboBox>(QString::fromLatin1(list.name));
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i)
+            entries << box->itemText(i);
+        QCOMPARE(entries, list.entries);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->isEditable());
+    }
+
+    const QStringList benefits = child<QLabel>(u"lblLabel0"_s)->text().split(u'\n');
+    QCOMPARE(benefits.size(), 6);
+    QCOMPARE(benefits.first(), u"Benefits of Rudraksh"_s);
+    QCOMPARE(benefits, QStringList(BenefitsList().begin(), BenefitsList().end()));
+
+    QCOMPARE(child<QPushButton>(u"cmdOpen"_s)->text(), u"&Open Previously Saved Reading"_s);
+    QCOMPARE(child<QPushButton>(u"cmdProceed"_s)->text(), u"&Get My Beadstar Reading"_s);
+    QCOMPARE(child<QLabel>(u"Label4"_s)->text(), u"Enter your name and date of birth to get your Beadstar Reading!"_s);
+    QCOMPARE(child<QGroupBox>(u"fraDetails"_s)->title(), u"Personal Details"_s);
+
+    const QString host = MakerMainSiteDisplayName();
+    const auto* forum = child<QLabel>(u"Label14"_s);
+    QVERIFY(forum->text().contains(host));
+    QCOMPARE(forum->text().size(), 93 - 20 + host.size()); // 93 with a 20-character host
+    QCOMPARE(forum->text().count(u". "_s) + forum->text().count(u"? "_s), 1);
+    const auto* coBrand = child<QLabel>(u"lblCobrand"_s);
+    QVERIFY(coBrand->text().startsWith(u"Co-brand this software for your site."_s));
+    QCOMPARE(coBrand->text().size(), 181);
+    const auto* fullBrand = child<QLabel>(u"lblFullBrand"_s);
+    QVERIFY(fullBrand->text().startsWith(u"Home Business Opportunity."_s));
+    QCOMPARE(fullBrand->text().size(), 161);
+    for (const auto* link : {forum, coBrand, fullBrand}) {
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(link->font().underline());
+        QVERIFY(link->font().bold());
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 192, 192));
+    }
+    // The co-brand banner lies in front until the start-up says otherwise.
+    auto* banners = child<QWidget>(u"fraFullBrand"_s);
+    QCOMPARE(banners->childAt(coBrand->geometry().center()), coBrand);
+
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(u"txtName"_s));
+    QCOMPARE(testing::UnnamedForScreenReaders(*m_window), QStringList());
+}
+
+void MainWindowTest::shouldLayOutControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+
+    // Twips divided by 15.
+    QTest::newRow("Label14") << u"Label14"_s << QRect(75, 2, 346, 29) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("lblLabel0") << u"lblLabel0"_s << QRect(8, 48, 201, 265) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("cmdOpen") << u"cmdOpen"_s << QRect(216, 50, 275, 39) << u"Verdana"_s << 9.75 << true;
+    QTest::newRow("Label4") << u"Label4"_s << QRect(216, 112, 275, 45) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("fraDetails") << u"fraDetails"_s << QRect(216, 157, 275, 89) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("Label1") << u"Label1"_s << QRect(32, 31, 33, 13) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("txtName") << u"txtName"_s << QRect(70, 26, 200, 23) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("Label2") << u"Label2"_s << QRect(4, 60, 58, 13) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("cboDate") << u"cboDate"_s << QRect(70, 56, 41, 21) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("cboMonth") << u"cboMonth"_s << QRect(118, 56, 90, 21) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("cboYear") << u"cboYear"_s << QRect(215, 56, 55, 21) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("cmdProceed") << u"cmdProceed"_s << QRect(216, 267, 275, 41) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("fraFullBrand") << u"fraFullBrand"_s << QRect(1, 320, 495, 57) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("lblCobrand") << u"lblCobrand"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
+}
+
+void MainWindowTest::shouldLayOutControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+
+    const auto* widget = child<QWidget>(name);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), pointSize);
+    QCOMPARE(widget->font().bold(), bold);
+}
+
+void MainWindowTest::shouldOfferMenus()
+{
+    const auto* bar = m_window->menuBar();
+    QCOMPARE(testing::MenuBarTexts(*bar), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
+    QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuFile"_s)), QStringList{u"E&xit"_s});
+    QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuHelp"_s)),
+             (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
+                          u"&About Software"_s}));
+    // Donate is a command on the bar itself, not a menu.
+    QCOMPARE(bar->actions().last(), testing::FindAction(*m_window, u"mnuDonate"_s));
+    QVERIFY(!bar->actions().last()->menu());
+}
+
+void MainWindowTest::shouldFollowTabOrder()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QStringList expected{u"txtName"_s,    u"cboDate"_s, u"cboMonth"_s, u"cboYear"_s,
+                               u"cmdProceed"_s, u"cmdOpen"_s, u"txtName"_s};
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::shouldRefuseDetails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<bool>("focusOnName");
+
+    const QString badDate = u"Please Enter Correct Date Or Month!"_s;
+    QTest::newRow("empty name, impossible date")
+        << QString() << 30 << 1 << 1 << u"Please Enter Your Name"_s << MessageIcon::Critical << true;
+    QTest::newRow("29 February 1901") << u"Asha"_s << 28 << 1 << 1 << badDate << MessageIcon::Information << false;
+    QTest::newRow("30 February 1904") << u"Asha"_s << 29 << 1 << 4 << badDate << MessageIcon::Information << false;
+    QTest::newRow("31 September") << u"Asha"_s << 30 << 8 << 0 << u"Please Enter Correct Date Or Month !"_s
+                                  << MessageIcon::Information << false;
+}
+
+void MainWindowTest::shouldRefuseDetails()
+{
+    QFETCH(QString, name);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(MessageIcon, icon);
+    QFETCH(bool, focusOnName);
+
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    child<QLineEdit>(u"txtName"_s)->setText(name);
+    child<QComboBox>(u"cboDate"_s)->setCurrentIndex(day);
+    child<QComboBox>(u"cboMonth"_s)->setCurrentIndex(month);
+    child<QComboBox>(u"cboYear"_s)->setCurrentIndex(year);
+    auto* proceed = child<QPushButton>(u"cmdProceed"_s);
+    proceed->setFocus();
+    QSignalSpy made(m_window.data(), &frmMain::readingMade);
+
+    testing::ClickWidget(proceed);
+
+    QCOMPARE(m_desktop.messages.size(), 1);
+    QCOMPARE(m_desktop.messages[0].text, message);
+    QCOMPARE(m_desktop.messages[0].icon, icon);
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(m_record.SunSign, QString());
+    QCOMPARE(QApplication::focusWidget(), focusOnName ? child<QWidget>(u"txtName"_s) : proceed);
+    QCOMPARE(child<QComboBox>(u"cboDate"_s)->currentIndex(), day);
+}
+
+void MainWindowTest::shouldFillRecordAndAnnounceReading()
+{
+    child<QLineEdit>(u"txtName"_s)->setText(u"  A  B "_s);
+    child<QComboBox>(u"cboDate"_s)->setCurrentIndex(20); // 21
+    child<QComboBox>(u"cboMonth"_s)->setCurrentIndex(2); // March
+    child<QComboBox>(u"cboYear"_s)->setCurrentIndex(96); // 1996
+    QSignalSpy made(m_window.data(), &frmMain::readingMade);
+
+    testing::ClickWidget(child<QPushButton>(u"cmdProceed"_s));
+
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(m_record.PersonName, u"A  B"_s);
+    QCOMPARE(m_record.BirthDay, 21);
+    QCOMPARE(m_record.BirthMonthName, u"March"_s);
+    QCOMPARE(m_record.BirthYear, 1996);
+    QCOMPARE(m_record.SunSign, u"Aries"_s);
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void MainWindowTest::shouldOpenPages_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<WebPageKind>("page");
+
+    QTest::newRow("mnuOnline") << u"mnuOnline"_s << WebPageKind::OnlineHelpPage;
+    QTest::newRow("mnuVisit") << u"mnuVisit"_s << WebPageKind::HomePage;
+    QTest::newRow("mnuUpdate") << u"mnuUpdate"_s << WebPageKind::DownloadPage;
+    QTest::newRow("mnuDonate") << u"mnuDonate"_s << WebPageKind::DonatePage;
+    QTest::newRow("Label14") << u"Label14"_s << WebPageKind::HomePage;
+    QTest::newRow("lblCobrand") << u"lblCobrand"_s << WebPageKind::CoBrandPage;
+    QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << WebPageKind::FullyBrandedPage;
+}
+
+void MainWindowTest::shouldOpenPages()
+{
+    QFETCH(QString, control);
+    QFETCH(WebPageKind, page);
+
+    if (QAction* action = testing::FindAction(*m_window, control)) {
+        action->trigger();
+    } else {
+        auto* label = child<QLabel>(control);
+        label->raise(); // a banner is only clickable in front
+        testing::ClickWidget(label);
+    }
+
+    QCOMPARE(m_desktop.openedUrls, QList<QUrl>{WebPageUrl(page)});
+    QVERIFY(m_window->isVisible());
+}
+
+void MainWindowTest::shouldTellWhetherCloseIsALeave()
+{
+    QSignalSpy leaving(m_window.data(), &frmMain::leaving);
+    testing::FindAction(*m_window, u"mnuExit"_s)->trigger();
+    QCOMPARE(leaving.count(), 1);
+    QVERIFY(!m_window->isVisible());
+
+    m_window->show();
+    m_window->CloseForReading();
+    QCOMPARE(leaving.count(), 1);
+    QVERIFY(!m_window->isVisible());
+}
+
+void MainWindowTest::shouldCloseAboutWithKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("Esc") << Qt::Key_Escape;
+}
+
+void MainWindowTest::shouldCloseAboutWithKey()
+{
+    QFETCH(Qt::Key, key);
+    QString title;
+    QString focused;
+    bool blocksMain = false;
+    const auto outcome =
+        testing::WithModalWindow([&] { testing::FindAction(*m_window, u"mnuAbout"_s)->trigger(); },
+                                 [&](QWidget& about) {
+                                     title = about.windowTitle();
+                                     focused = about.focusWidget() ? about.focusWidget()->objectName() : QString();
+                                     blocksMain = about.isModal();
+                                 },
+                                 key);
+    QVERIFY(outcome.seen);
+    QVERIFY(outcome.closedByKey);
+    QCOMPARE(title, u"Beadstar v1.0"_s);
+    QCOMPARE(focused, u"cmdOK"_s);
+    QVERIFY(blocksMain);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_window->isVisible());
+}
+
+} // namespace beadstar
+
+QTEST_MAIN(beadstar::MainWindowTest)
+#include "tst_mainwindow.moc"
