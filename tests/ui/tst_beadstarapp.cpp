@@ -1,0 +1,321 @@
+#include "beadstarapp.h"
+#include "beadtable.h"
+#include "fakedesktop.h"
+#include "instancelock.h"
+#include "look.h"
+#include "readingfile.h"
+#include "signtable.h"
+#include "webpages.h"
+#include "windowtesting.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+// Drives the whole program in one process: start-up, readings, the
+// hand-overs between windows and every way of leaving.
+class BeadstarAppTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void init();
+    void cleanup();
+
+    void shouldStartWithMainWindowAndChosenBanner_data();
+    void shouldStartWithMainWindowAndChosenBanner();
+    void shouldRefuseSecondCopy();
+    void shouldTakeOverLockOfDeadCopy();
+    void shouldShowReading_data();
+    void shouldShowReading();
+    void shouldGoBackToFreshMainWindowAndReadAgain();
+    void shouldSaveAndOpenReading();
+    void shouldKeepInitialContentForUnknownSign();
+    void shouldShowFarewellOnLeaving_data();
+    void shouldShowFarewellOnLeaving();
+
+private:
+    void makeReading(const QString& name, int day, int month, int year);
+    QStringList visibleWindows() const;
+
+    testing::FakeDesktop m_desktop;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<BeadstarApp> m_app;
+};
+
+void BeadstarAppTest::init()
+{
+    m_desktop = {};
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
+}
+
+void BeadstarAppTest::cleanup()
+{
+    m_app.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    m_settings.reset();
+    m_dir.reset();
+}
+
+QStringList BeadstarAppTest::visibleWindows() const
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << QString::fromLatin1(window->metaObject()->className()).remove(u"beadstar::"_s);
+    names.sort();
+    return names;
+}
+
+void BeadstarAppTest::makeReading(const QString& name, int day, int month, int year)
+{
+    frmMain* main = m_app->MainWindow();
+    QVERIFY(main);
+    main->findChild<QLineEdit*>(u"txtName"_s)->setText(name);
+    main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(day - 1);
+    main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(month - 1);
+    main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(year - 1900);
+    testing::ClickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+}
+
+void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner_data()
+{
+    QTest::addColumn<double>("random");
+    QTest::addColumn<QString>("front");
+
+    QTest::newRow("2: fully branded") << 0.2 << u"lblFullBrand"_s;
+    QTest::newRow("3: co-brand") << 0.35 << u"lblCobrand"_s;
+    QTest::newRow("7: as laid out") << 0.95 << u"lblCobrand"_s;
+}
+
+void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner()
+{
+    QFETCH(double, random);
+    QFETCH(QString, front);
+    m_desktop.randoms.enqueue(random);
+
+    QVERIFY(m_app->Start());
+
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QVERIFY(m_desktop.messages.isEmpty());     // the first start asks nothing
+    QVERIFY(!m_settings->allKeys().isEmpty()); // but the reminder kept its date
+    auto* banners = m_app->MainWindow()->findChild<QWidget*>(u"fraFullBrand"_s);
+    const QPoint middle = banners->findChild<QWidget*>(front)->geometry().center();
+    QCOMPARE(banners->childAt(middle)->objectName(), front);
+    QCOMPARE(m_desktop.quitCalls, 0);
+}
+
+void BeadstarAppTest::shouldRefuseSecondCopy()
+{
+    InstanceLock running(m_dir->filePath(u"beadstar.lock"_s));
+    QVERIFY(running.tryLock());
+
+    QVERIFY(!m_app->Start());
+
+    QCOMPARE(m_desktop.messages.size(), 1);
+    QCOMPARE(m_desktop.messages[0].text, u"Application is already running"_s);
+    QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
+    QVERIFY(!m_desktop.messages[0].yesNo);
+    QCOMPARE(m_desktop.quitCalls, 1);
+    QVERIFY(visibleWindows().isEmpty());
+    QVERIFY(m_settings->allKeys().isEmpty()); // the reminder never ran
+}
+
+void BeadstarAppTest::shouldTakeOverLockOfDeadCopy()
+{
+    // A lock file whose owner no longer runs, as a killed copy leaves it.
+    QFile stale(m_dir->filePath(u"beadstar.lock"_s));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("999999999\nbeadstar\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+
+    QVERIFY(m_app->Start());
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+}
+
+void BeadstarAppTest::shouldShowReading_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("sign");
+
+    QTest::newRow("Aries, one bead") << 25 << 3 << u"Aries"_s;
+    QTest::newRow("Leo, two beads") << 1 << 8 << u"Leo"_s;
+}
+
+void BeadstarAppTest::shouldShowReading()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(QString, sign);
+    QVERIFY(m_app->Start());
+    QPointer<frmMain> main = m_app->MainWindow();
+
+    makeReading(u"Meera"_s, day, month, 1980);
+
+    QCOMPARE(m_app->Record().SunSign, sign);
+    QTRY_VERIFY(!main); // destroyed, not just hidden
+    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QVERIFY(!m_app->FarewellWindow()); // not even built
+
+    frmBeadstarResult* result = m_app->ResultWindow();
+    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*FindSignIndex(sign))];
+    const QStringList expected{profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
+                               profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
+                               profile.Compatibility, profile.FamousPersons};
+    QStringList shown;
+    for (int row = 0; row < 10; ++row)
+        shown << result->findChild<QLabel*>(u"lblResult%1"_s.arg(row))->text();
+    QCOMPARE(shown, expected);
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits0"_s)->toPlainText(), profile.PositiveTraits);
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits1"_s)->toPlainText(), profile.NegativeTraits);
+    const QImage picture = result->findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage();
+    QCOMPARE(picture, QPixmap(u":/signs/%1.jpg"_s.arg(sign.toLower())).toImage());
+
+    auto* report = result->findChild<QTextEdit*>(u"RTB"_s);
+    QVERIFY(report->isReadOnly());
+    const QString text = report->toPlainText();
+    QVERIFY(text.contains(u"Meera"_s));
+    const QList<int> beads = SelectBeads(sign);
+    for (int bead : beads)
+        QVERIFY2(text.contains(BeadTable(bead).BeadName), qPrintable(BeadTable(bead).BeadName));
+    int pictures = 0;
+    for (QTextBlock block = report->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            pictures += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    QCOMPARE(pictures, beads.size());
+}
+
+void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
+{
+    QVERIFY(m_app->Start());
+    makeReading(u"Ravi"_s, 25, 3, 1980);
+    QPointer<frmBeadstarResult> first = m_app->ResultWindow();
+
+    testing::ClickWidget(first->findChild<QPushButton*>(u"cmdBack"_s));
+
+    QTRY_VERIFY(!first);
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QVERIFY(m_app->FarewellWindow()); // shown during the close, then hidden
+    frmMain* main = m_app->MainWindow();
+    QCOMPARE(main->findChild<QLineEdit*>(u"txtName"_s)->text(), QString());
+    for (const auto* list : main->findChildren<QComboBox*>())
+        QCOMPARE(list->currentIndex(), 0);
+
+    // Back from the File menu works the same way.
+    makeReading(QString(u" "_s), 1, 8, 2050);
+    QCOMPARE(m_app->Record().SunSign, u"Leo"_s);
+    QCOMPARE(m_app->Record().PersonName, QString());
+    QCOMPARE(m_app->ResultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    testing::FindAction(*m_app->ResultWindow(), u"mnuBack"_s)->trigger();
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(m_desktop.quitCalls, 0);
+}
+
+void BeadstarAppTest::shouldSaveAndOpenReading()
+{
+    QVERIFY(m_app->Start());
+    makeReading(u"Ravi"_s, 1, 8, 1980);
+    const QString path = m_dir->filePath(u"ravi.bsr"_s);
+    m_desktop.fileNames.enqueue(path);
+
+    testing::ClickWidget(m_app->ResultWindow()->findChild<QPushButton*>(u"cmdSave"_s));
+
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), SerializeReading(u"Leo"_s));
+    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+
+    // A fresh main window, a reading of another sign, then the saved one.
+    testing::FindAction(*m_app->ResultWindow(), u"mnuBack"_s)->trigger();
+    makeReading(u"Ravi"_s, 25, 3, 1980);
+    testing::FindAction(*m_app->ResultWindow(), u"mnuBack"_s)->trigger();
+    m_desktop.fileNames.enqueue(path);
+    QPointer<frmMain> main = m_app->MainWindow();
+
+    testing::ClickWidget(main->findChild<QPushButton*>(u"cmdOpen"_s));
+
+    QCOMPARE(m_app->Record().SunSign, u"Leo"_s);
+    QCOMPARE(m_app->Record().PersonName, u"Ravi"_s); // the file holds only the sign
+    QTRY_VERIFY(!main);
+    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(m_app->ResultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
+    QVERIFY(m_app->ResultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(BeadTable(12).BeadName));
+    QCOMPARE(m_desktop.quitCalls, 0);
+}
+
+void BeadstarAppTest::shouldKeepInitialContentForUnknownSign()
+{
+    QVERIFY(m_app->Start());
+    frmBeadstarResult result(m_desktop, m_app->Record());
+    const QString before = result.findChild<QLabel*>(u"lblResult0"_s)->text();
+    const QImage picture = result.findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage();
+
+    result.ShowSignProfile(); // the record holds no sign yet
+
+    QCOMPARE(before, u"Sagittarius"_s);
+    QCOMPARE(result.findChild<QLabel*>(u"lblResult0"_s)->text(), before);
+    QCOMPARE(result.findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage(), picture);
+}
+
+void BeadstarAppTest::shouldShowFarewellOnLeaving_data()
+{
+    QTest::addColumn<bool>("fromResult");
+    QTest::addColumn<bool>("byMenu");
+
+    QTest::newRow("main, close box") << false << false;
+    QTest::newRow("main, Exit") << false << true;
+    QTest::newRow("result, close box") << true << false;
+    QTest::newRow("result, Exit") << true << true;
+}
+
+void BeadstarAppTest::shouldShowFarewellOnLeaving()
+{
+    QFETCH(bool, fromResult);
+    QFETCH(bool, byMenu);
+    QVERIFY(m_app->Start());
+    if (fromResult)
+        makeReading(u"Ravi"_s, 25, 3, 1980);
+    QPointer<QMainWindow> window =
+        fromResult ? static_cast<QMainWindow*>(m_app->ResultWindow()) : static_cast<QMainWindow*>(m_app->MainWindow());
+
+    if (byMenu)
+        testing::FindAction(*window, u"mnuExit"_s)->trigger();
+    else
+        window->close();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(visibleWindows(), QStringList{u"frmFarewell"_s});
+    QCOMPARE(m_desktop.quitCalls, 0); // leaving is not yet the end
+
+    m_app->FarewellWindow()->close();
+
+    QCOMPARE(m_desktop.quitCalls, 1);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+} // namespace beadstar
+
+QTEST_MAIN(beadstar::BeadstarAppTest)
+#include "tst_beadstarapp.moc"
