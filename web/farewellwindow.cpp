@@ -5,6 +5,7 @@
 #include "webpages.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -34,11 +35,12 @@ constexpr auto kCatalogue =
     u"Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name "
     u"readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for "
     u"weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes "
-    u"only a minute to learn.\n\n"
+    u"only a minute to learn.\n"
     u"All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the "
     u"complete list, read what each program does, and download the ones you like best. New programs are added "
-    u"every month, so come back soon and see what is new for you. Enjoy!";
+    u"every month, so come back often and see what is new for you. Enjoy!";
 
+constexpr auto kProgramIcon = u":/icons/beadstar-32.png";
 constexpr auto kWindowFontFamily = u"MS Sans Serif";
 constexpr auto kLinkFontFamily = u"Verdana";
 constexpr qreal kWindowFontSize = 8.25;
@@ -69,6 +71,7 @@ frmFarewell::frmFarewell(Desktop& desktop, QWidget* parent)
     , m_ui(std::make_unique<Ui::frmFarewell>())
 {
     m_ui->setupUi(this);
+    setWindowIcon(QIcon(QString::fromUtf16(kProgramIcon)));
     // A fixed single border: a title bar with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
@@ -104,7 +107,7 @@ void frmFarewell::Form_Load()
     m_ui->Label2->setText(QString::fromUtf16(kAppeals[appeal]).arg(site));
     m_ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
     m_ui->Label3->setText(QString::fromUtf16(kCatalogue));
-    m_ui->Picture1->setPixmap(windowIcon().pixmap(m_ui->Picture1->size()));
+    m_ui->Picture1->setPixmap(QPixmap(QString::fromUtf16(kProgramIcon)));
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -139,7 +142,11 @@ void frmFarewell::applyAppearance()
 
     m_ui->Label3->setFont(makeFont(kLinkFontFamily, 9));
     setColour(m_ui->Label3, QPalette::WindowText, Qt::white);
-    m_ui->lblGoToHome->setFont(makeFont(kLinkFontFamily, 9, true, true));
+    // The substitute for Verdana runs wider than Verdana in bold; a narrower
+    // cut keeps the whole link inside its laid-out width.
+    QFont linkFont = makeFont(kLinkFontFamily, 9, true, true);
+    linkFont.setStretch(QFont::SemiCondensed);
+    m_ui->lblGoToHome->setFont(linkFont);
     setColour(m_ui->lblGoToHome, QPalette::WindowText, QColor(255, 255, 0));
 }
 
