@@ -1,0 +1,88 @@
+#include "fakedesktop.h"
+#include "frmabout.h"
+#include "look.h"
+#include "webpages.h"
+#include "windowtesting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+class AboutWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void shouldHaveDefaultValues();
+    void shouldOpenPagesAndStayOpen_data();
+    void shouldOpenPagesAndStayOpen();
+};
+
+void AboutWindowTest::shouldHaveDefaultValues()
+{
+    testing::FakeDesktop desktop;
+    frmAbout about(desktop);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+
+    QCOMPARE(about.windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(about.size(), QSize(477, 226));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(about.isModal());
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 0, 0));
+
+    auto* ok = about.findChild<QPushButton*>(u"cmdOK"_s);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->geometry(), QRect(389, 200, 84, 23));
+
+    const auto text = [&](const char* name) {
+        return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(text("Label2"), u"Beadstar v1.0"_s);
+    QVERIFY(text("Label1").startsWith(u"Beadstar gives you the benefits of using Rudraksh"_s));
+    QCOMPARE(text("Label1").size(), 206);
+    QVERIFY(text("Label3").startsWith(u"Home Business Opportunity. Start your own Internet business"_s));
+    QCOMPARE(text("Label3").size(), 132);
+    QCOMPARE(text("lblCoBrand"), u"Click here for more details"_s);
+    QCOMPARE(text("lblHomePage"), u"Click here to visit "_s + MakerMainSite());
+    QVERIFY(!about.findChild<QLabel*>(u"picIcon"_s)->pixmap().isNull());
+    QCOMPARE(testing::UnnamedForScreenReaders(about), QStringList());
+}
+
+void AboutWindowTest::shouldOpenPagesAndStayOpen_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<WebPageKind>("page");
+    QTest::newRow("lblHomePage") << u"lblHomePage"_s << WebPageKind::HomePage;
+    // The details link completes the fully branded offer, whatever its name.
+    QTest::newRow("lblCoBrand") << u"lblCoBrand"_s << WebPageKind::FullyBrandedPage;
+}
+
+void AboutWindowTest::shouldOpenPagesAndStayOpen()
+{
+    QFETCH(QString, link);
+    QFETCH(WebPageKind, page);
+    testing::FakeDesktop desktop;
+    frmAbout about(desktop);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    auto* label = about.findChild<QLabel*>(link);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    testing::ClickWidget(label);
+
+    QCOMPARE(desktop.openedUrls, QList<QUrl>{WebPageUrl(page)});
+    QVERIFY(about.isVisible());
+}
+
+} // namespace beadstar
+
+QTEST_MAIN(beadstar::AboutWindowTest)
+#include "tst_aboutwindow.moc"
