@@ -15,12 +15,9 @@ install(FILES ${BEADSTAR_PACKAGING_DIR}/${BEADSTAR_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 foreach(size IN LISTS BEADSTAR_ICON_SIZES)
-    set(icon ${PROJECT_SOURCE_DIR}/assets/icons/beadstar-${size}.png)
-    if(EXISTS ${icon}) # TRANSITIONAL: the icons are still being drawn
-        install(FILES ${icon}
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${BEADSTAR_APP_ID}.png)
-    endif()
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/beadstar-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${BEADSTAR_APP_ID}.png)
 endforeach()
 
 # The metainfo names the screenshot as published on the program's site, with
