@@ -43,11 +43,13 @@ BeadRenderer::BeadRenderer(int mukhi, quint32 seed)
 {
     QRandomGenerator random(seed ^ 0x5eedbeadU);
     const double spacing = 2.0 * pi / mukhi;
-    // One groove runs down the middle of the visible face; the others follow
-    // at nearly even spacing, as on a grown seed.
+    // A lone groove runs down the middle of the visible face. More grooves
+    // straddle the middle instead, so that two read as two halves and not as
+    // one line; they follow at nearly even spacing, as on a grown seed.
+    const double first = mukhi == 1 ? pi / 2.0 : pi / 2.0 + spacing / 2.0;
     for (int k = 0; k < mukhi; ++k) {
         const double jitter = k == 0 ? 0.0 : (random.generateDouble() - 0.5) * 0.12 * spacing;
-        m_grooveLongitudes.push_back(pi / 2.0 + k * spacing + jitter);
+        m_grooveLongitudes.push_back(first + k * spacing + jitter);
     }
     m_sway = 0.05 + random.generateDouble() * 0.05;
     m_swayPhase = random.generateDouble() * 2.0 * pi;

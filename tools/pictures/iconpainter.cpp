@@ -57,7 +57,9 @@ QImage IconPainter::render(int size) const
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, glow);
+    // At the smallest sizes a glow only smudges the star's points.
+    if (size > 32)
+        p.drawImage(0, 0, glow);
     QRadialGradient gold(centre - QPointF(outer * 0.25, outer * 0.3), outer * 1.1);
     gold.setColorAt(0.0, QColor(255, 250, 210));
     gold.setColorAt(0.45, QColor(255, 214, 80));

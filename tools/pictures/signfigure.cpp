@@ -4,8 +4,10 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 
 namespace beadstar {
@@ -19,9 +21,19 @@ QPainterPath mirrored(const QPainterPath& path)
     return QTransform::fromScale(-1, 1).map(path);
 }
 
+// Collects paths without merging them: QPainterPath's + is a boolean union,
+// which would close every open stroke into a sliver.
+QPainterPath strokes(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath all;
+    for (const QPainterPath& part : parts)
+        all.addPath(part);
+    return all;
+}
+
 QPainterPath withMirror(const QPainterPath& path)
 {
-    return path + mirrored(path);
+    return strokes({path, mirrored(path)});
 }
 
 QPainterPath ellipse(QPointF centre, double rx, double ry)
@@ -120,18 +132,18 @@ SignFigure ram()
     ear.quadTo(-30, 10, -17, 0);
 
     f.body = face + withMirror(horn) + withMirror(ear);
-    f.outline = face + withMirror(horn) + withMirror(ear);
+    f.outline = strokes({face, withMirror(horn), withMirror(ear)});
     f.detail = withMirror(ridges(spine, width, 9, 0.05, 0.75));
     QPainterPath muzzle;
     muzzle.moveTo(-8, 34);
     muzzle.quadTo(-4, 30, -2, 35);
     muzzle.moveTo(-10, 16);
     muzzle.quadTo(-6, 24, -8, 30);
-    f.detail += withMirror(muzzle);
+    f.detail.addPath(withMirror(muzzle));
     QPainterPath brow;
     brow.moveTo(-12, -18);
     brow.quadTo(0, -24, 12, -18);
-    f.detail += brow;
+    f.detail.addPath(brow);
     f.solid = withMirror(ellipse(QPointF(-10, -6), 3.2, 2.0));
     return f;
 }
@@ -161,20 +173,20 @@ SignFigure bull()
 
     const QPainterPath muzzle = ellipse(QPointF(0, 34), 19, 12);
     f.body = head + withMirror(horn) + withMirror(ear);
-    f.outline = head + withMirror(horn) + withMirror(ear) + muzzle;
+    f.outline = strokes({head, withMirror(horn), withMirror(ear), muzzle});
     QPainterPath tuft;
     tuft.moveTo(-10, -26);
     tuft.quadTo(-4, -18, 0, -28);
     tuft.quadTo(4, -18, 10, -26);
     QPainterPath ring;
     ring.addEllipse(QPointF(0, 46), 7, 5);
-    f.detail = tuft + withMirror([] {
-                   QPainterPath p;
-                   p.moveTo(-30, -28);
-                   p.quadTo(-42, -34, -48, -50);
-                   return p;
-               }());
-    f.detail += ring;
+    f.detail = strokes({tuft, withMirror([] {
+                            QPainterPath p;
+                            p.moveTo(-30, -28);
+                            p.quadTo(-42, -34, -48, -50);
+                            return p;
+                        }())});
+    f.detail.addPath(ring);
     f.solid = withMirror(ellipse(QPointF(-13, -2), 3.4, 2.4)) + withMirror(ellipse(QPointF(-7, 34), 2.6, 3.4));
     return f;
 }
@@ -192,23 +204,23 @@ SignFigure twins()
         robe.closeSubpath();
         const QPainterPath head = ellipse(QPointF(x, -36), 10, 11);
         f.body += robe + head;
-        f.outline += robe + head;
+        f.outline = strokes({f.outline, robe, head});
         QPainterPath fold;
         fold.moveTo(x - 4, 0);
         fold.quadTo(x - 6, 26, x - 9, 50);
         fold.moveTo(x + 4, 0);
         fold.quadTo(x + 6, 26, x + 9, 50);
-        f.detail += fold;
+        f.detail.addPath(fold);
         // The outer arm hangs, the inner one reaches for the other twin's hand.
         const double outer = x < 0 ? -1.0 : 1.0;
         QPainterPath arm;
         arm.moveTo(x + outer * 12, -14);
         arm.quadTo(x + outer * 22, 8, x + outer * 20, 24);
-        f.outline += arm;
+        f.outline.addPath(arm);
         QPainterPath reach;
         reach.moveTo(x - outer * 12, -14);
         reach.quadTo(x - outer * 10, 4, 0, 8);
-        f.outline += reach;
+        f.outline.addPath(reach);
         f.solid += sparkle(QPointF(x, -60), 6);
     }
     f.solid += ellipse(QPointF(0, 8), 3, 3);
@@ -232,21 +244,21 @@ SignFigure crab()
         QPainterPath arm;
         arm.moveTo(side * 24, 0);
         arm.quadTo(side * 40, -4, side * 40, -20);
-        legs += arm;
+        legs.addPath(arm);
         for (int i = 0; i < 3; ++i) {
             QPainterPath leg;
             leg.moveTo(side * 27, 10 + i * 8);
             leg.lineTo(side * 46, 6 + i * 14);
             leg.lineTo(side * 54, 20 + i * 14);
-            legs += leg;
+            legs.addPath(leg);
         }
         QPainterPath stalk;
         stalk.moveTo(side * 8, -7);
         stalk.lineTo(side * 11, -17);
-        legs += stalk;
+        legs.addPath(stalk);
     }
     f.body = shell + claws;
-    f.outline = shell + claws + legs;
+    f.outline = strokes({shell.united(claws), legs});
     QPainterPath pattern;
     pattern.moveTo(-18, 4);
     pattern.quadTo(0, -4, 18, 4);
@@ -289,7 +301,7 @@ SignFigure lion()
     const QPainterPath ears = ellipse(QPointF(-21, -24), 7, 7) + ellipse(QPointF(21, -24), 7, 7);
 
     f.body = mane.subtracted(face) + face;
-    f.outline = mane + face + ears.subtracted(face);
+    f.outline = strokes({mane, face, ears.subtracted(face)});
     QPainterPath features;
     features.moveTo(-7, 10);
     features.lineTo(7, 10);
@@ -320,7 +332,7 @@ void addWheatEar(SignFigure& f, const QTransform& place)
     QPainterPath stalk;
     stalk.moveTo(0, 0);
     stalk.quadTo(2, -50, 0, -92);
-    f.outline += place.map(stalk);
+    f.outline.addPath(place.map(stalk));
     QPainterPath grains;
     for (int i = 0; i < 7; ++i) {
         const double y = -62 - i * 8.5;
@@ -331,20 +343,20 @@ void addWheatEar(SignFigure& f, const QTransform& place)
             grain.quadTo(side * 9 * size, y + 2, side * 8 * size, y - 8 * size);
             grain.quadTo(side * 1, y - 2, 0, y + 6);
             grain.closeSubpath();
-            grains += grain;
+            grains.addPath(grain);
             QPainterPath awn;
             awn.moveTo(side * 7 * size, y - 6 * size);
             awn.lineTo(side * 14 * size, y - 20 * size);
-            f.detail += place.map(awn);
+            f.detail.addPath(place.map(awn));
         }
     }
     QPainterPath top;
     top.moveTo(0, -120);
     top.quadTo(4, -128, 0, -138);
     top.quadTo(-4, -128, 0, -120);
-    grains += top;
+    grains.addPath(top);
     f.body += place.map(grains);
-    f.outline += place.map(grains);
+    f.outline.addPath(place.map(grains));
 }
 
 SignFigure wheat()
@@ -364,13 +376,13 @@ SignFigure wheat()
     leaf.cubicTo(-24, 22, -10, 26, 0, 40);
     leaf.closeSubpath();
     f.body += withMirror(leaf);
-    f.outline += withMirror(leaf);
+    f.outline.addPath(withMirror(leaf));
     QPainterPath band;
     band.moveTo(-7, 46);
     band.quadTo(0, 50, 7, 46);
     band.moveTo(-7, 40);
     band.quadTo(0, 44, 7, 40);
-    f.outline += band;
+    f.outline.addPath(band);
     return f;
 }
 
@@ -382,7 +394,7 @@ SignFigure scales()
     frame.lineTo(0, 44);
     frame.moveTo(-52, -30);
     frame.quadTo(0, -42, 52, -30);
-    f.outline += frame;
+    f.outline.addPath(frame);
     QPainterPath base;
     base.moveTo(-26, 56);
     base.lineTo(26, 56);
@@ -405,14 +417,14 @@ SignFigure scales()
         knob += ellipse(QPointF(x + 2 * (x < 0 ? -1 : 1), -30), 2.6, 2.6);
     }
     f.body = base + pans + knob;
-    f.outline += base + pans + knob;
+    f.outline = strokes({f.outline, base, pans, knob});
     f.detail = chains;
     QPainterPath collar;
     collar.moveTo(-5, 30);
     collar.lineTo(5, 30);
     collar.moveTo(-4, -20);
     collar.lineTo(4, -20);
-    f.detail += collar;
+    f.detail.addPath(collar);
     return f;
 }
 
@@ -426,9 +438,9 @@ SignFigure scorpion()
     tailSpine.moveTo(0, -22);
     tailSpine.cubicTo(0, -62, 48, -66, 42, -30);
     QPainterPath tail;
-    for (int i = 0; i < 6; ++i) {
-        const double t = 0.08 + i * 0.17;
-        const double r = 6.2 - i * 0.6;
+    for (int i = 0; i < 8; ++i) {
+        const double t = 0.06 + i * 0.125;
+        const double r = 6.4 - i * 0.45;
         tail += ellipse(tailSpine.pointAtPercent(std::min(t, 1.0)), r, r);
     }
     QPainterPath sting;
@@ -443,7 +455,7 @@ SignFigure scorpion()
         arm.moveTo(side * 10, 32);
         arm.lineTo(side * 26, 38);
         arm.lineTo(side * 32, 48);
-        legs += arm;
+        legs.addPath(arm);
         QPainterPath pincer = ellipse(QPointF(side * 36, 56), 8, 10);
         QPainterPath notch;
         notch.moveTo(side * 36, 54);
@@ -454,13 +466,13 @@ SignFigure scorpion()
         for (int i = 0; i < 4; ++i) {
             QPainterPath leg;
             leg.moveTo(side * 8, 18 - i * 7);
-            leg.lineTo(side * 30, 10 - i * 9);
-            leg.lineTo(side * 40, 18 - i * 9);
-            legs += leg;
+            leg.lineTo(side * 26, 8 - i * 9);
+            leg.lineTo(side * (36 - i * 1.5), 20 - i * 11);
+            legs.addPath(leg);
         }
     }
     f.body = bodyParts + tail + sting + claws;
-    f.outline = bodyParts + tail + sting + claws + legs;
+    f.outline = strokes({bodyParts + tail + sting + claws, legs});
     f.solid = ellipse(QPointF(-4, 30), 1.8, 1.8) + ellipse(QPointF(4, 30), 1.8, 1.8);
     return f;
 }
@@ -500,7 +512,7 @@ SignFigure archersArrow()
         fletching += feather;
     }
     f.body = diagonal.map(bow + head + fletching);
-    f.outline = diagonal.map(bow + head + fletching + shaft);
+    f.outline = diagonal.map(strokes({bow, head, fletching, shaft}));
     f.detail = diagonal.map(string);
     f.solid = sparkle(diagonal.map(QPointF(72, -14)), 5) + sparkle(diagonal.map(QPointF(70, 16)), 3.5);
     return f;
@@ -581,8 +593,8 @@ SignFigure seaGoat()
     }
 
     f.body = body + head + horn + ear + fin;
-    f.outline = body.united(head) + horn + ear + fin + beard + legs;
-    f.detail = ridges(hornSpine, hornWidth, 6, 0.05, 0.7) + scalesLine;
+    f.outline = strokes({body.united(head), horn, ear, fin, beard, legs});
+    f.detail = strokes({ridges(hornSpine, hornWidth, 6, 0.05, 0.7), scalesLine});
     f.solid = ellipse(QPointF(-32, -30), 2.4, 1.8) + hooves;
     return f;
 }
@@ -591,8 +603,8 @@ SignFigure waterBearer()
 {
     SignFigure f;
     QTransform tilt;
-    tilt.translate(-18, -30);
-    tilt.rotate(-38);
+    tilt.translate(-24, -26);
+    tilt.rotate(60);
     QPainterPath urn;
     urn.moveTo(-9, -24);
     urn.lineTo(9, -24);
@@ -616,8 +628,8 @@ SignFigure waterBearer()
     // The water leaves the urn's lip and falls into the waves below.
     QPainterPath streamSpine;
     streamSpine.moveTo(tilt.map(QPointF(8, -25)));
-    streamSpine.cubicTo(QPointF(14, -58), QPointF(40, -36), QPointF(34, 6));
-    const QPainterPath stream = tapered(streamSpine, [](double t) { return 4.0 + 6.0 * t; });
+    streamSpine.cubicTo(QPointF(14, -44), QPointF(32, -30), QPointF(32, 8));
+    const QPainterPath stream = tapered(streamSpine, [](double t) { return 3.0 + 6.0 * t; });
 
     QPainterPath waves;
     for (int row = 0; row < 3; ++row) {
@@ -633,7 +645,7 @@ SignFigure waterBearer()
         }
     }
     f.body = tilt.map(urn) + stream;
-    f.outline = tilt.map(urn) + tilt.map(handles) + stream + waves;
+    f.outline = strokes({tilt.map(urn), tilt.map(handles), stream, waves});
     f.detail = tilt.map(bands);
     f.solid = ellipse(QPointF(26, 12), 2, 2) + ellipse(QPointF(40, 10), 1.6, 1.6) + ellipse(QPointF(31, 2), 1.4, 1.4);
     return f;
@@ -655,8 +667,9 @@ void addFish(SignFigure& f, double from, double to, double radius)
     }
     // The spine runs from tail to nose.
     auto width = [](double t) {
-        const double body = std::sin(std::pow(t, 0.75) * pi);
-        return 3.0 + 24.0 * body;
+        // Slim at the tail, full and round towards the head.
+        const double u = (t - 0.6) / 0.4;
+        return 3.0 + 17.0 * std::sqrt(std::max(0.0, 1.0 - u * u));
     };
     const QPainterPath body = tapered(spine, width, 90);
     const QPointF tailRoot = spine.pointAtPercent(0.0);
@@ -670,7 +683,6 @@ void addFish(SignFigure& f, double from, double to, double radius)
     tail.quadTo(tailRoot + back * 10 - normal * 4, tailRoot + back * 2.0);
     tail.closeSubpath();
 
-    const QPointF nose = spine.pointAtPercent(1.0);
     const double na = spine.angleAtPercent(0.82) * pi / 180.0;
     const QPointF ahead(std::cos(na), -std::sin(na));
     const QPointF side(-ahead.y(), ahead.x());
@@ -694,22 +706,20 @@ void addFish(SignFigure& f, double from, double to, double radius)
     fin.quadTo(fr + side * 10 - ahead * 8, fr + side * (width(0.4) / 2 - 1) - ahead * 8);
 
     f.body += body + tail;
-    f.outline += body + tail + fin;
-    f.detail += gill + scalesLine;
+    f.outline = strokes({f.outline, body.united(tail), fin});
+
+    f.detail = strokes({f.detail, gill, scalesLine});
     f.solid += ellipse(eye, 2.2, 2.2);
-    Q_UNUSED(nose);
 }
 
 SignFigure twoFish()
 {
     SignFigure f;
-    addFish(f, 150, 20, 38);
-    addFish(f, -30, -160, 38);
-    // The cord that ties the two fish together.
-    QPainterPath cord;
-    cord.moveTo(-34, 20);
-    cord.cubicTo(-60, 50, 10, 60, 36, -18);
-    f.detail += cord;
+    // Head to tail round a circle, each swimming the other way.
+    addFish(f, 160, 30, 36);
+    addFish(f, -20, -150, 36);
+    f.solid += ellipse(QPointF(42, 8), 1.8, 1.8) + ellipse(QPointF(48, 0), 1.3, 1.3) +
+               ellipse(QPointF(-42, -8), 1.8, 1.8) + ellipse(QPointF(-48, 0), 1.3, 1.3);
     return f;
 }
 
