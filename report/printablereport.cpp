@@ -1,0 +1,108 @@
+#include "printablereport.h"
+
+#include "printtarget.h"
+#include "reportcomposer.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cerrno>
+
+namespace beadstar {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qreal kBodyPointSize = 10;
+constexpr qreal kNamePointSize = 16;
+const QColor kTitleColor(0, 0, 0);
+
+void WriteTitle(const ReadingRecord& record, QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+
+    QTextCharFormat name;
+    name.setForeground(kTitleColor);
+    name.setFontWeight(QFont::Bold);
+    name.setFontPointSize(kNamePointSize);
+    cursor.insertText(record.PersonName, name);
+
+    QTextCharFormat details;
+    details.setForeground(kTitleColor);
+    cursor.insertBlock(QTextBlockFormat(), details);
+    // The same wording and order as the report's own input details.
+    cursor.insertText(u"Date of Birth: %1 %2, %3"_s.arg(record.BirthMonthName, QString::number(record.BirthDay),
+                                                        QString::number(record.BirthYear)));
+    cursor.insertBlock(QTextBlockFormat(), details);
+    cursor.insertText(u"Sun Sign: "_s + record.SunSign);
+    cursor.insertBlock(QTextBlockFormat(), details);
+    cursor.insertBlock(QTextBlockFormat(), details);
+}
+
+QPageSize LocalPaperSize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& document)
+{
+    // Also drops the pictures of an earlier reading from the resources.
+    document.clear();
+    QFont font(u"Verdana"_s);
+    font.setPointSizeF(kBodyPointSize);
+    document.setDefaultFont(font);
+    document.setMetaInformation(QTextDocument::DocumentTitle,
+                                record.PersonName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.PersonName);
+    WriteTitle(record, document);
+    PrintTarget target(document);
+    return ComposeBeadReport(record, target);
+}
+
+QString ExportReadingPdf(const QString& path, QTextDocument& doc)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return u"The file %1 could not be created: %2."_s.arg(shownPath, file.errorString());
+    }
+    errno = 0;
+    {
+        // The writer finishes the PDF when the document's printing ends its
+        // painter, so it is done with the file when it goes out of scope.
+        QPdfWriter writer(&file);
+        writer.setCreator(u"Beadstar"_s);
+        writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
+        writer.setPageSize(LocalPaperSize());
+        doc.print(&writer);
+    }
+    // A write error may only show when the buffer is flushed; committing after
+    // it would replace the old file with a short or empty one.
+    // Printing reports nothing when it cannot start; an empty file is then
+    // the only sign of it.
+    if (file.pos() == 0) {
+        file.cancelWriting();
+        return u"The file %1 could not be written: the reading could not be laid out as PDF."_s.arg(shownPath);
+    }
+    if (file.error() != QFileDevice::NoError || !file.flush()) {
+        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
+        file.cancelWriting();
+        return u"The file %1 could not be written: %2."_s.arg(shownPath, reason);
+    }
+    if (!file.commit()) {
+        return u"The file %1 could not be replaced: %2."_s.arg(shownPath, file.errorString());
+    }
+    return {};
+}
+
+} // namespace beadstar

@@ -1,0 +1,372 @@
+#include "beadtable.h"
+#include "documenttarget.h"
+#include "printablereport.h"
+#include "printtarget.h"
+#include "reportcomposer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace beadstar;
+
+namespace {
+
+const QStringList kSectionHeadings = {
+    u"Interpretation"_s,  u"Ruling Planet"_s, u"Planet Interpretation"_s,
+    u"Symbol Of"_s,       u"Number"_s,        u"Day To Wear"_s,
+    u"Mantras"_s,         u"Body Parts"_s,    u"Ailments"_s,
+    u"Rituals To Wear"_s,
+};
+
+// Leo is one of the signs with two beads.
+ReadingRecord LeoReading()
+{
+    return {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
+}
+
+enum class Failure
+{
+    TargetIsDirectory,
+    MissingFolder,
+    DiskFull,
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Runs a poppler tool and returns its standard output; fails the test when
+// the tool does not run cleanly.
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return {};
+    }
+    // The PDF keeps ligature glyphs such as "fi" as one character.
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+int PageCount(const QString& pdf)
+{
+    static const QRegularExpression pages(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(Run(u"pdfinfo"_s, {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& pdf, int page)
+{
+    const QString number = QString::number(page);
+    return Run(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+}
+
+QStringList Words(const QString& text)
+{
+    return text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+}
+
+struct Fragment
+{
+    QString text;
+    bool bold = false;
+    QColor color; // invalid when the text keeps the document's own colour
+    QString picture;
+};
+
+QList<Fragment> Fragments(const QTextBlock& block)
+{
+    QList<Fragment> result;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        Fragment item;
+        item.text = fragment.text();
+        item.bold = format.fontWeight() >= QFont::Bold;
+        if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+            item.color = format.foreground().color();
+        }
+        if (format.isImageFormat()) {
+            item.picture = format.toImageFormat().name();
+        }
+        result.append(item);
+    }
+    return result;
+}
+
+// Lowers the file size limit for the current process so that writing more
+// than a few kilobytes fails with EFBIG, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestPrintableReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void printColorIsDarkWithTheSameHue_data();
+    void printColorIsDarkWithTheSameHue();
+    void paperDocumentIsTheScreenReportInPrintColours();
+
+    void pdfCarriesTheWholeReading();
+    void failedExportKeepsTheOldFileAndSaysWhy_data();
+    void failedExportKeepsTheOldFileAndSaysWhy();
+};
+
+void TestPrintableReport::initTestCase()
+{
+    for (const QString& tool : {u"pdftotext"_s, u"pdfinfo"_s, u"pdfimages"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            QSKIP("poppler-utils is needed to read the exported PDF");
+        }
+    }
+}
+
+void TestPrintableReport::printColorIsDarkWithTheSameHue_data()
+{
+    QTest::addColumn<QColor>("screen");
+    QTest::addColumn<bool>("kept");
+
+    // The report's own colours, by role.
+    QTest::newRow("list heading") << QColor(0, 0, 255) << true;
+    QTest::newRow("list item") << QColor(0, 128, 128) << true;
+    QTest::newRow("input details") << QColor(192, 192, 192) << false;
+    QTest::newRow("bead marker") << QColor(0, 255, 0) << false;
+    QTest::newRow("bead title") << QColor(255, 255, 0) << false;
+    QTest::newRow("section heading") << QColor(0, 255, 255) << false;
+    QTest::newRow("section value") << QColor(255, 255, 255) << false;
+    // Dark colours that already read on white but sit near the line.
+    QTest::newRow("black") << QColor(0, 0, 0) << true;
+    QTest::newRow("pale pink") << QColor(255, 200, 210) << false;
+    QTest::newRow("mid grey") << QColor(128, 128, 128) << false;
+}
+
+void TestPrintableReport::printColorIsDarkWithTheSameHue()
+{
+    QFETCH(QColor, screen);
+    QFETCH(bool, kept);
+
+    const QColor paper = PrintColor(screen);
+    QVERIFY2(ContrastRatio(paper, Qt::white) >= 4.5,
+             qPrintable(u"%1 on white: %2"_s.arg(paper.name()).arg(ContrastRatio(paper, Qt::white))));
+    if (kept) {
+        QCOMPARE(paper.name(), screen.name());
+        return;
+    }
+    QVERIFY2(paper.lightnessF() < screen.lightnessF(), qPrintable(paper.name()));
+    if (screen.hslSaturationF() == 0) {
+        QCOMPARE(paper.hslSaturationF(), 0.0f);
+    } else {
+        QVERIFY2(qAbs(paper.hslHue() - screen.hslHue()) <= 2, qPrintable(paper.name()));
+    }
+}
+
+void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
+{
+    const ReadingRecord record = LeoReading();
+    QTextDocument screen;
+    DocumentTarget screenTarget(screen);
+    const QList<int> screenBeads = ComposeBeadReport(record, screenTarget);
+    QTextDocument paper;
+    paper.setPlainText(u"an earlier reading"_s);
+    QCOMPARE(ComposePrintableReport(record, paper), screenBeads);
+
+    // The title: name, date of birth, sun sign, an empty line.
+    const QStringList title = {u"Asha Verma"_s, u"Date of Birth: August 9, 1991"_s, u"Sun Sign: Leo"_s, QString()};
+    QTextBlock block = paper.begin();
+    for (const QString& line : title) {
+        QCOMPARE(block.text(), line);
+        for (const Fragment& fragment : Fragments(block)) {
+            QVERIFY(fragment.color.isValid());
+            QVERIFY(ContrastRatio(fragment.color, Qt::white) >= 4.5);
+        }
+        block = block.next();
+    }
+
+    // Then the report, run by run, bold and pictures as on screen.
+    int pictures = 0;
+    int boldRuns = 0;
+    for (QTextBlock shown = screen.begin(); shown.isValid(); shown = shown.next(), block = block.next()) {
+        QVERIFY2(block.isValid(), "the paper report ends early");
+        const QList<Fragment> expected = Fragments(shown);
+        const QList<Fragment> actual = Fragments(block);
+        QCOMPARE(actual.size(), expected.size());
+        for (qsizetype i = 0; i < actual.size(); ++i) {
+            QCOMPARE(actual[i].text, expected[i].text);
+            QCOMPARE(actual[i].bold, expected[i].bold);
+            QCOMPARE(actual[i].picture, expected[i].picture);
+            if (!actual[i].picture.isEmpty()) {
+                ++pictures;
+                QVERIFY(!paper.resource(QTextDocument::ImageResource, QUrl(actual[i].picture)).isNull());
+                continue;
+            }
+            boldRuns += actual[i].bold ? 1 : 0;
+            QCOMPARE(actual[i].color.isValid(), expected[i].color.isValid());
+            if (actual[i].color.isValid()) {
+                QCOMPARE(actual[i].color.name(), PrintColor(expected[i].color).name());
+                QVERIFY2(ContrastRatio(actual[i].color, Qt::white) >= 4.5, qPrintable(actual[i].text));
+            }
+        }
+    }
+    QVERIFY2(!block.isValid(), "the paper report goes on after the screen report");
+    QCOMPARE(pictures, 2);
+    QVERIFY(boldRuns > 0);
+}
+
+void TestPrintableReport::pdfCarriesTheWholeReading()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(u"Asha.pdf"_s);
+    QVERIFY(WriteAll(pdf, "an older export"));
+
+    QTextDocument document;
+    const QList<int> beads = ComposePrintableReport(LeoReading(), document);
+    QCOMPARE(beads.size(), 2);
+    QCOMPARE(ExportReadingPdf(pdf, document), QString());
+    QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
+
+    // The report is several pages long; every page carries text and ends with
+    // its page number, which is not part of the reading.
+    const int pages = PageCount(pdf);
+    QVERIFY2(pages >= 2 && pages <= 20, qPrintable(QString::number(pages)));
+    QStringList words;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList pageWords = Words(PageText(pdf, page));
+        QVERIFY2(pageWords.size() > 1, qPrintable(u"page %1 is empty"_s.arg(page)));
+        QCOMPARE(pageWords.takeLast(), QString::number(page));
+        words += pageWords;
+    }
+
+    const QStringList start = Words(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo Benefits of Rudraksh"_s);
+    QCOMPARE(words.mid(0, start.size()), start);
+    // Every word of the document in order, the picture placeholders aside.
+    QString expected = document.toPlainText();
+    expected.remove(QChar::ObjectReplacementCharacter);
+    QCOMPARE(words, Words(expected));
+
+    // Both bead sections with each of their headings, as lines of their own.
+    const QString text = Run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    const QStringList lines = text.split(QRegularExpression(u"[\\r\\n\\f]+"_s));
+    for (int bead : beads) {
+        QVERIFY2(lines.contains(BeadTable(bead).BeadName.toUpper()), qPrintable(BeadTable(bead).BeadName));
+    }
+    for (const QString& heading : kSectionHeadings) {
+        QVERIFY2(lines.count(heading) >= 2, qPrintable(heading));
+    }
+    QCOMPARE(lines.count(u"Rudraksha"_s), 2);
+
+    // Both bead pictures are in the file.
+    const QStringList images = Run(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size() - 2, 2); // two header lines
+}
+
+void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::newRow("target is a folder") << Failure::TargetIsDirectory;
+    QTest::newRow("missing folder") << Failure::MissingFolder;
+    QTest::newRow("disk full") << Failure::DiskFull;
+}
+
+void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy()
+{
+    QFETCH(Failure, failure);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QTextDocument document;
+    ComposePrintableReport(LeoReading(), document);
+
+    QString reason;
+    switch (failure) {
+    case Failure::TargetIsDirectory: {
+        const QString path = dir.filePath(u"reading.pdf"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"reading.pdf"_s));
+        QVERIFY(WriteAll(path + u"/inside"_s, "kept"));
+        reason = ExportReadingPdf(path, document);
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(ReadAll(path + u"/inside"_s), QByteArray("kept"));
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(path)), qPrintable(reason));
+        break;
+    }
+    case Failure::MissingFolder: {
+        const QString path = dir.filePath(u"gone/reading.pdf"_s);
+        reason = ExportReadingPdf(path, document);
+        QVERIFY(!QFileInfo::exists(dir.filePath(u"gone"_s)));
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(path)), qPrintable(reason));
+        break;
+    }
+    case Failure::DiskFull: {
+        const QString path = dir.filePath(u"reading.pdf"_s);
+        const QByteArray old = "%PDF-1.4 an older export of this reading";
+        QVERIFY(WriteAll(path, old));
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.active());
+            reason = ExportReadingPdf(path, document);
+        }
+        QCOMPARE(ReadAll(path), old);
+        QVERIFY2(reason.contains(u"File too large"_s), qPrintable(reason));
+        break;
+    }
+    }
+    QVERIFY(!reason.isEmpty());
+    // No temporary file is left behind.
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(u"reading.pdf"_s);
+    QCOMPARE(left, QStringList());
+}
+
+QTEST_MAIN(TestPrintableReport)
+
+#include "tst_printablereport.moc"
