@@ -1,0 +1,11 @@
+#include "benchdesktop.h"
+
+namespace beadstar {
+
+bool BenchDesktop::askYesNo(MessageIcon, const QString&)
+{
+    ++m_questionsAsked;
+    return false;
+}
+
+} // namespace beadstar
