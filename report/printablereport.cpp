@@ -105,4 +105,30 @@ QString ExportReadingPdf(const QString& path, QTextDocument& doc)
     return {};
 }
 
+FileDialogRequest ExportPdfDialog()
+{
+    FileDialogRequest request;
+    request.title = u"Export as PDF"_s;
+    request.filter = u"PDF (*.pdf)"_s;
+    request.defaultSuffix = u"pdf"_s;
+    request.confirmOverwrite = true;
+    return request;
+}
+
+bool ExportReading(Desktop& desktop, const ReadingRecord& record)
+{
+    const QString path = desktop.getSaveFileName(ExportPdfDialog());
+    if (path.isEmpty()) {
+        return false;
+    }
+    QTextDocument document;
+    ComposePrintableReport(record, document);
+    const QString reason = ExportReadingPdf(path, document);
+    if (!reason.isEmpty()) {
+        desktop.showMessage(MessageIcon::Critical, u"The reading was not exported.\n\n%1"_s.arg(reason));
+        return false;
+    }
+    return true;
+}
+
 } // namespace beadstar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop.h"
 #include "readingrecord.h"
 
 #include <QList>
@@ -18,5 +19,12 @@ QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& do
 // otherwise why it failed, in plain words; an existing file is then left
 // exactly as it was.
 QString ExportReadingPdf(const QString& path, QTextDocument& doc);
+
+FileDialogRequest ExportPdfDialog();
+
+// The export sequence of the result window: asks for a file name through the
+// desktop and writes the reading there as a PDF. Reports a failure in a
+// message box. True when the file was written.
+bool ExportReading(Desktop& desktop, const ReadingRecord& record);
 
 } // namespace beadstar

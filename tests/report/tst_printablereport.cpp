@@ -1,5 +1,6 @@
 #include "beadtable.h"
 #include "documenttarget.h"
+#include "fakedesktop.h"
 #include "printablereport.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
@@ -160,6 +161,7 @@ private slots:
     void pdfCarriesTheWholeReading();
     void failedExportKeepsTheOldFileAndSaysWhy_data();
     void failedExportKeepsTheOldFileAndSaysWhy();
+    void exportAsksForAPdfNameAndReportsFailure();
 };
 
 void TestPrintableReport::initTestCase()
@@ -365,6 +367,42 @@ void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy()
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(u"reading.pdf"_s);
     QCOMPARE(left, QStringList());
+}
+
+void TestPrintableReport::exportAsksForAPdfNameAndReportsFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Asha.pdf"_s);
+    testing::FakeDesktop desktop;
+
+    // Cancel: nothing written, nothing said.
+    QVERIFY(!ExportReading(desktop, LeoReading()));
+    QCOMPARE(desktop.fileRequests.size(), 1);
+    const FileDialogRequest request = desktop.fileRequests.first();
+    QCOMPARE(request.title, u"Export as PDF"_s);
+    QCOMPARE(request.filter, u"PDF (*.pdf)"_s);
+    QCOMPARE(request.defaultSuffix, u"pdf"_s);
+    QVERIFY(request.confirmOverwrite);
+    QVERIFY(!request.existingFileOnly);
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+
+    desktop.fileNames.enqueue(path);
+    QVERIFY(ExportReading(desktop, LeoReading()));
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(
+        Words(PageText(path, 1)).join(u' ').startsWith(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo"_s));
+
+    const QString missing = dir.filePath(u"gone/Asha.pdf"_s);
+    desktop.fileNames.enqueue(missing);
+    QVERIFY(!ExportReading(desktop, LeoReading()));
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
+    QVERIFY(!desktop.messages.first().yesNo);
+    QVERIFY2(desktop.messages.first().text.startsWith(u"The reading was not exported."_s),
+             qPrintable(desktop.messages.first().text));
+    QVERIFY(desktop.messages.first().text.contains(QDir::toNativeSeparators(missing)));
 }
 
 QTEST_MAIN(TestPrintableReport)
