@@ -40,6 +40,8 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     CenterOnScreen(*this);
 
     m_ui->TS->setFont(Verdana(8.25, Bold));
+    // The tabs sit on the black client area; dark captions would vanish.
+    SetTextColor(*m_ui->TS, Qt::white);
     for (auto* frame : {m_ui->fraSunSign, m_ui->fraAstroDesign, m_ui->fraFullBrand})
         SetBackground(*frame, colors::Black);
 
