@@ -68,14 +68,15 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::string ProbePath()
+// The probes are built next to the driver.
+std::string SiblingPath(const char* name)
 {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0)
-        return "beadstar-bench-probe";
+        return name;
     std::string path(self, static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1) + "beadstar-bench-probe";
+    return path.substr(0, path.rfind('/') + 1) + name;
 }
 
 std::optional<ChildOutput> RunChild(const std::string& probe, const std::vector<std::string>& arguments)
@@ -132,9 +133,9 @@ void PrepareUserState(const QString& configHome, const QString& runtimeDir)
     settings.sync();
 }
 
-std::optional<Run> StartUp(const std::string& probe, const char* mode)
+std::optional<Run> StartUp(const std::string& program, const std::vector<std::string>& arguments)
 {
-    const std::optional<ChildOutput> output = RunChild(probe, {mode});
+    const std::optional<ChildOutput> output = RunChild(program, arguments);
     if (!output)
         return std::nullopt;
     long long paintedNs = 0;
@@ -191,7 +192,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s [--rounds N] [--readings N] [--platform NAME]\n", argv[0]);
         return 2;
     }
-    const std::string probe = ProbePath();
+    const std::string probe = SiblingPath("beadstar-bench-probe");
+    const std::string bareWindow = SiblingPath("beadstar-bench-bare");
 
     QTemporaryDir home;
     if (!home.isValid()) {
@@ -221,7 +223,7 @@ int main(int argc, char* argv[])
             const bool program = (slot == 0) == (round % 2 == 0);
             if (program)
                 PrepareUserState(configHome, runtimeDir);
-            const std::optional<Run> run = StartUp(probe, program ? "startup" : "bare");
+            const std::optional<Run> run = program ? StartUp(probe, {"startup"}) : StartUp(bareWindow, {});
             if (!run) {
                 std::fprintf(stderr, "the %s probe failed\n", program ? "start-up" : "bare window");
                 return 1;

@@ -2,12 +2,10 @@
 // what it prints. Modes:
 //   startup    the program's own start-up sequence, until the main window's
 //              first paint
-//   bare       a bare QWidget window of the main window's client size, until
-//              its first paint
 //   reading N  the start-up, then N readings from the reading button, each
 //              until the result window's first paint, and Back in between
-// startup and bare print the CLOCK_MONOTONIC time of the first paint and the
-// number of questions the desktop was asked, then end the process at once.
+// startup prints the CLOCK_MONOTONIC time of the first paint and the number
+// of questions the desktop was asked, then ends the process at once.
 // reading prints one duration in nanoseconds per line.
 #include "beadstarapp.h"
 #include "benchdesktop.h"
@@ -16,37 +14,21 @@
 #include "instancelock.h"
 #include "look.h"
 #include "paintwatch.h"
+#include "probeclock.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-qint64 MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-[[noreturn]] void ReportAndEnd(int questions)
-{
-    std::printf("%lld %d\n", static_cast<long long>(MonotonicNs()), questions);
-    std::fflush(stdout);
-    // At once: tearing the windows down is not part of what is measured.
-    std::_Exit(0);
-}
 
 // Spins the event loop until the watched paint has happened.
 void WaitForFirstPaint(beadstar::PaintWatchApplication& application, const char* className)
@@ -74,8 +56,10 @@ int RunReadings(beadstar::PaintWatchApplication& application, beadstar::Beadstar
     durations.reserve(static_cast<std::size_t>(count));
     for (int round = 0; round < count; ++round) {
         beadstar::frmMain* main = app.MainWindow();
-        if (!main)
+        if (!main) {
+            std::fprintf(stderr, "reading %d: no main window\n", round);
             return 1;
+        }
         const BirthDate& date = kDates[static_cast<std::size_t>(round) % std::size(kDates)];
         main->findChild<QLineEdit*>(u"txtName"_s)->setText(u"Asha Verma"_s);
         main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(date.dayPosition);
@@ -84,17 +68,19 @@ int RunReadings(beadstar::PaintWatchApplication& application, beadstar::Beadstar
         // Nothing from the previous step may be left to run inside the timing.
         QCoreApplication::processEvents();
 
-        const qint64 start = MonotonicNs();
+        const qint64 start = beadstar::MonotonicNs();
         bool painted = false;
         application.watchFirstPaint("beadstar::frmBeadstarResult", [&painted] { painted = true; });
         main->findChild<QPushButton*>(u"cmdProceed"_s)->click();
         while (!painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        durations.push_back(MonotonicNs() - start);
+        durations.push_back(beadstar::MonotonicNs() - start);
 
         beadstar::frmBeadstarResult* result = app.ResultWindow();
-        if (!result)
+        if (!result) {
+            std::fprintf(stderr, "reading %d: no result window\n", round);
             return 1;
+        }
         result->findChild<QPushButton*>(u"cmdBack"_s)->click();
         WaitForFirstPaint(application, "beadstar::frmMain");
     }
@@ -115,23 +101,14 @@ int RunProgram(beadstar::PaintWatchApplication& application, int readings)
     QSettings settings(u"beadstar"_s, u"beadstar"_s);
     beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::DefaultPath());
     if (readings == 0)
-        application.watchFirstPaint("beadstar::frmMain", [&desktop] { ReportAndEnd(desktop.questionsAsked()); });
+        application.watchFirstPaint("beadstar::frmMain",
+                                    [&desktop] { beadstar::ReportPaintAndEnd(desktop.questionsAsked()); });
     if (!app.Start())
         return 2;
     if (readings > 0) {
         WaitForFirstPaint(application, "beadstar::frmMain");
         return RunReadings(application, app, readings);
     }
-    return QApplication::exec();
-}
-
-int RunBare(beadstar::PaintWatchApplication& application)
-{
-    QApplication::setApplicationName(u"beadstar"_s);
-    QWidget window;
-    window.resize(497, 379);
-    application.watchFirstPaint(nullptr, [] { ReportAndEnd(0); });
-    window.show();
     return QApplication::exec();
 }
 
@@ -143,10 +120,8 @@ int main(int argc, char* argv[])
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "startup") == 0)
         return RunProgram(application, 0);
-    if (std::strcmp(mode, "bare") == 0)
-        return RunBare(application);
     if (std::strcmp(mode, "reading") == 0 && argc > 2 && std::atoi(argv[2]) > 0)
         return RunProgram(application, std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: %s startup|bare|reading COUNT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s startup|reading COUNT\n", argv[0]);
     return 2;
 }
