@@ -211,27 +211,36 @@ int main(int argc, char* argv[])
 
     std::printf("Machine: %s, %u cores, Qt %s, platform %s\n", CpuModel().c_str(), std::thread::hardware_concurrency(),
                 qVersion(), options.platform.c_str());
-    std::printf("Start-up: %d rounds, program and bare window alternating\n", options.rounds);
+    std::printf("Start-up: %d rounds, program, bare window and bare window with text in turn\n", options.rounds);
     std::fflush(stdout);
 
-    std::vector<double> programMs, bareMs, programMiB, bareMiB;
+    // Which kind goes first turns every round, so no kind always finds the
+    // page cache or the scheduler in another's wake.
+    enum Kind
+    {
+        Program,
+        Bare,
+        BareWithText,
+        KindCount
+    };
+    std::vector<double> milliseconds[KindCount], peakMiB[KindCount];
     int unanswered = 0;
     for (int round = 0; round < options.rounds; ++round) {
-        // Which of the two goes first changes every round, so neither always
-        // finds the page cache or the scheduler in the other's wake.
-        for (int slot = 0; slot < 2; ++slot) {
-            const bool program = (slot == 0) == (round % 2 == 0);
-            if (program)
+        for (int slot = 0; slot < KindCount; ++slot) {
+            const auto kind = static_cast<Kind>((slot + round) % KindCount);
+            if (kind == Program)
                 PrepareUserState(configHome, runtimeDir);
-            const std::optional<Run> run = program ? StartUp(probe, {"startup"}) : StartUp(bareWindow, {});
+            const std::optional<Run> run = kind == Program ? StartUp(probe, {"startup"})
+                                           : kind == Bare  ? StartUp(bareWindow, {})
+                                                           : StartUp(bareWindow, {"--text"});
             if (!run) {
-                std::fprintf(stderr, "the %s probe failed\n", program ? "start-up" : "bare window");
+                std::fprintf(stderr, "a start-up probe failed\n");
                 return 1;
             }
-            if (program && run->questions != 1)
+            if (kind == Program && run->questions != 1)
                 ++unanswered;
-            (program ? programMs : bareMs).push_back(run->milliseconds);
-            (program ? programMiB : bareMiB).push_back(run->peakMemoryMiB);
+            milliseconds[kind].push_back(run->milliseconds);
+            peakMiB[kind].push_back(run->peakMemoryMiB);
         }
     }
     if (unanswered > 0)
@@ -251,17 +260,21 @@ int main(int argc, char* argv[])
             readingMs.push_back(line.toDouble() / 1e6);
     }
 
-    const double program = Median(programMs);
-    const double bare = Median(bareMs);
+    const double program = Median(milliseconds[Program]);
+    const double bare = Median(milliseconds[Bare]);
+    const double bareText = Median(milliseconds[BareWithText]);
     const double reading = Median(readingMs);
-    const double programMemory = Median(programMiB);
-    const double bareMemory = Median(bareMiB);
+    const double programMemory = Median(peakMiB[Program]);
+    const double bareMemory = Median(peakMiB[Bare]);
+    const double bareTextMemory = Median(peakMiB[BareWithText]);
     std::printf("\nMedians\n");
     std::printf("  start-up to first paint, program      %8.2f ms\n", program);
     std::printf("  start-up to first paint, bare window  %8.2f ms\n", bare);
+    std::printf("    the same with one line of text      %8.2f ms\n", bareText);
     std::printf("  reading, click to first paint         %8.2f ms\n", reading);
     std::printf("  peak memory, program                  %8.2f MiB\n", programMemory);
     std::printf("  peak memory, bare window              %8.2f MiB\n", bareMemory);
+    std::printf("    the same with one line of text      %8.2f MiB\n", bareTextMemory);
     std::printf("\nRatios\n");
     const double startupRatio = program / bare;
     const double readingRatio = reading / bare;
@@ -269,5 +282,9 @@ int main(int argc, char* argv[])
     PrintGoal("start-up / bare start-up", startupRatio, "<=", 1.15, startupRatio <= 1.15);
     PrintGoal("reading / bare start-up", readingRatio, "<", 0.10, readingRatio < 0.10);
     PrintGoal("peak memory / bare peak memory", memoryRatio, "<=", 1.30, memoryRatio <= 1.30);
+    std::printf("\nFor reference, against the bare window with one line of text\n");
+    std::printf("  %-38s %6.3f\n", "start-up / bare-with-text start-up", program / bareText);
+    std::printf("  %-38s %6.3f\n", "reading / bare-with-text start-up", reading / bareText);
+    std::printf("  %-38s %6.3f\n", "peak memory / bare-with-text", programMemory / bareTextMemory);
     return 0;
 }
