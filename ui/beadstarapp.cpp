@@ -1,5 +1,6 @@
 #include "beadstarapp.h"
 
+#include "dialogreportprinter.h"
 #include "endprogram.h"
 #include "farewellwindow.h"
 #include "frmbeadstarresult.h"
@@ -16,6 +17,15 @@ namespace beadstar {
 
 BeadstarApp::BeadstarApp(Desktop& desktop, QSettings& settings, const QString& lockPath)
     : m_desktop(desktop)
+    , m_ownPrinter(std::make_unique<DialogReportPrinter>(desktop))
+    , m_printer(m_ownPrinter.get())
+    , m_settings(settings)
+    , m_lock(lockPath)
+{}
+
+BeadstarApp::BeadstarApp(Desktop& desktop, ReportPrinter& printer, QSettings& settings, const QString& lockPath)
+    : m_desktop(desktop)
+    , m_printer(&printer)
     , m_settings(settings)
     , m_lock(lockPath)
 {}
@@ -57,7 +67,7 @@ frmMain* BeadstarApp::ShowMain()
 // never sees it half written.
 frmBeadstarResult* BeadstarApp::ShowResult()
 {
-    auto* result = new frmBeadstarResult(m_desktop, m_record);
+    auto* result = new frmBeadstarResult(m_desktop, *m_printer, m_record);
     result->setAttribute(Qt::WA_DeleteOnClose);
     connect(result, &frmBeadstarResult::backRequested, this, &BeadstarApp::OnBack);
     connect(result, &frmBeadstarResult::leaving, this, &BeadstarApp::ShowFarewell);

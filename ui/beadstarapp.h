@@ -6,9 +6,12 @@
 #include "frmmain.h"
 #include "instancelock.h"
 #include "readingrecord.h"
+#include "reportprinter.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <memory>
 
 class QSettings;
 
@@ -23,7 +26,9 @@ class BeadstarApp : public QObject
     Q_OBJECT
 
 public:
+    // Prints through the desktop's print dialog.
     BeadstarApp(Desktop& desktop, QSettings& settings, const QString& lockPath);
+    BeadstarApp(Desktop& desktop, ReportPrinter& printer, QSettings& settings, const QString& lockPath);
     ~BeadstarApp() override;
 
     // Runs the start-up sequence. False when another copy already runs: the
@@ -47,6 +52,8 @@ private:
     void OnBack();
 
     Desktop& m_desktop;
+    std::unique_ptr<ReportPrinter> m_ownPrinter;
+    ReportPrinter* m_printer;
     QSettings& m_settings;
     InstanceLock m_lock;
     ReadingRecord m_record;

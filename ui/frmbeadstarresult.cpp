@@ -1,9 +1,11 @@
 #include "frmbeadstarresult.h"
 
+#include "dialogreportprinter.h"
 #include "documenttarget.h"
 #include "frmabout.h"
 #include "linktexts.h"
 #include "look.h"
+#include "printablereport.h"
 #include "readingfile.h"
 #include "reportcomposer.h"
 #include "signtable.h"
@@ -12,7 +14,9 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +33,8 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     , m_desktop(desktop)
     , m_record(record)
     , m_ui(std::make_unique<Ui::frmBeadstarResult>())
+    , m_ownPrinter(std::make_unique<DialogReportPrinter>(desktop))
+    , m_printer(m_ownPrinter.get())
 {
     m_ui->setupUi(this);
     setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
@@ -106,6 +112,28 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     connect(m_ui->Label61, &LinkLabel::clicked, this, [this] { OpenHomePage(m_desktop); });
     connect(m_ui->lblCobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_desktop); });
     connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, [this] { OpenFullyBrandedPage(m_desktop); });
+
+    // Printing lives in the report box's menu and on Ctrl+P, so the window's
+    // own menus stay as they have always been.
+    m_printAction = new QAction(u"Print\u2026"_s, this);
+    m_printAction->setObjectName(u"actPrint"_s);
+    m_printAction->setShortcut(QKeySequence::Print);
+    m_printAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_printAction);
+    connect(m_printAction, &QAction::triggered, this, &frmBeadstarResult::PrintReport);
+    m_exportAction = new QAction(u"Export as PDF\u2026"_s, this);
+    m_exportAction->setObjectName(u"actExportPdf"_s);
+    connect(m_exportAction, &QAction::triggered, this, &frmBeadstarResult::ExportReport);
+    m_ui->RTB->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->RTB, &QWidget::customContextMenuRequested, this, &frmBeadstarResult::ShowReportMenu);
+}
+
+frmBeadstarResult::frmBeadstarResult(Desktop& desktop, ReportPrinter& printer, const ReadingRecord& record,
+                                     QWidget* parent)
+    : frmBeadstarResult(desktop, record, parent)
+{
+    m_ownPrinter.reset();
+    m_printer = &printer;
 }
 
 frmBeadstarResult::~frmBeadstarResult() = default;
@@ -137,6 +165,31 @@ void frmBeadstarResult::ShowReport()
     DocumentTarget target(*m_ui->RTB->document(), [this](bool readOnly) { SetReportReadOnly(readOnly); });
     ComposeBeadReport(m_record, target);
     m_ui->RTB->moveCursor(QTextCursor::Start);
+}
+
+void frmBeadstarResult::PrintReport()
+{
+    QTextDocument document;
+    ComposePrintableReport(m_record, document);
+    m_printer->print(document, this);
+}
+
+void frmBeadstarResult::ExportReport()
+{
+    ExportReading(m_desktop, m_record);
+}
+
+void frmBeadstarResult::ShowReportMenu(const QPoint& position)
+{
+    // The position comes in viewport coordinates; the menu looks for a link
+    // at a document position.
+    const QPoint scrolled(m_ui->RTB->horizontalScrollBar()->value(), m_ui->RTB->verticalScrollBar()->value());
+    QMenu* menu = m_ui->RTB->createStandardContextMenu(position + scrolled);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(m_printAction);
+    menu->addAction(m_exportAction);
+    menu->popup(m_ui->RTB->viewport()->mapToGlobal(position));
 }
 
 void frmBeadstarResult::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "readingrecord.h"
+#include "reportprinter.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,9 @@ class frmBeadstarResult : public QMainWindow
     Q_OBJECT
 
 public:
+    // Prints through the desktop's print dialog.
     frmBeadstarResult(Desktop& desktop, const ReadingRecord& record, QWidget* parent = nullptr);
+    frmBeadstarResult(Desktop& desktop, ReportPrinter& printer, const ReadingRecord& record, QWidget* parent = nullptr);
     ~frmBeadstarResult() override;
 
     // Writes the profile of the record's sun sign into the grid, the traits
@@ -30,6 +33,10 @@ public:
     void ShowSignProfile();
     // Writes the reading report into the report box.
     void ShowReport();
+
+    // The reading on paper: the report box's menu and Ctrl+P.
+    void PrintReport();
+    void ExportReport();
 
 signals:
     void backRequested();
@@ -43,10 +50,15 @@ private:
     void TS_Click(int index);
     void ShowSignPicture(const QString& signName);
     void SetReportReadOnly(bool readOnly);
+    void ShowReportMenu(const QPoint& position);
 
     Desktop& m_desktop;
     const ReadingRecord& m_record;
     std::unique_ptr<Ui::frmBeadstarResult> m_ui;
+    std::unique_ptr<ReportPrinter> m_ownPrinter;
+    ReportPrinter* m_printer;
+    QAction* m_printAction = nullptr;
+    QAction* m_exportAction = nullptr;
 };
 
 } // namespace beadstar

@@ -1,0 +1,251 @@
+#include "beadstarapp.h"
+#include "beadtable.h"
+#include "fakedesktop.h"
+#include "frmbeadstarresult.h"
+#include "look.h"
+#include "reportprinter.h"
+#include "windowtesting.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+namespace {
+
+// Records what would have gone to the printer.
+class FakePrinter : public ReportPrinter
+{
+public:
+    QStringList printed;
+    QList<QWidget*> parents;
+
+    bool print(QTextDocument& document, QWidget* parent) override
+    {
+        printed << document.toPlainText();
+        parents << parent;
+        return true;
+    }
+};
+
+// The menu as the user reads it: no mnemonics, no shortcut column.
+QStringList ReadableTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (QString text : testing::MenuTexts(menu))
+        texts << text.remove(u'&').section(u'\t', 0, 0);
+    return texts;
+}
+
+QMenu* OpenReportMenu(QTextEdit& report)
+{
+    QWidget* viewport = report.viewport();
+    const QPoint position = viewport->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, viewport->mapToGlobal(position));
+    QApplication::sendEvent(viewport, &event);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+QAction* ActionByText(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+        if (QString(action->text()).remove(u'&').section(u'\t', 0, 0) == text)
+            return action;
+    return nullptr;
+}
+
+const QString kPrint = u"Print\u2026"_s;
+const QString kExport = u"Export as PDF\u2026"_s;
+const QString kTitle = u"Asha Verma\nDate of Birth: August 9, 1991\nSun Sign: Leo\n"_s;
+
+} // namespace
+
+class PrintReadingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void init();
+    void cleanup();
+
+    void reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport();
+    void menuBarIsUnchanged();
+    void printFromMenuAndCtrlP_data();
+    void printFromMenuAndCtrlP();
+    void exportFromMenu();
+    void applicationHandsItsPrinterToTheResultWindow();
+
+private:
+    QTextEdit& report() const { return *m_window->findChild<QTextEdit*>(u"RTB"_s); }
+
+    testing::FakeDesktop m_desktop;
+    FakePrinter m_printer;
+    ReadingRecord m_record;
+    QPointer<frmBeadstarResult> m_window;
+};
+
+void PrintReadingTest::init()
+{
+    m_desktop = {};
+    m_printer = {};
+    m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
+    m_window = new frmBeadstarResult(m_desktop, m_printer, m_record);
+    m_window->ShowSignProfile();
+    m_window->ShowReport();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void PrintReadingTest::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget))
+            widget->close();
+    delete m_window;
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void PrintReadingTest::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
+{
+    QMenu* menu = OpenReportMenu(report());
+    QVERIFY(menu);
+    QCOMPARE(ReadableTexts(*menu), (QStringList{u"Copy"_s, u"-"_s, u"Select All"_s, u"-"_s, kPrint, kExport}));
+
+    // The kept entries still work on the report.
+    QAction* selectAll = ActionByText(*menu, u"Select All"_s);
+    QVERIFY(selectAll);
+    selectAll->trigger();
+    QCOMPARE(report().textCursor().selectedText().size(), report().document()->characterCount() - 1);
+    QVERIFY(m_printer.printed.isEmpty());
+    QVERIFY(m_desktop.fileRequests.isEmpty());
+}
+
+void PrintReadingTest::menuBarIsUnchanged()
+{
+    const QMenuBar* bar = m_window->menuBar();
+    for (const QAction* top : bar->actions()) {
+        QVERIFY(top->text() != kPrint && top->text() != kExport);
+        if (const QMenu* menu = top->menu()) {
+            const QStringList texts = ReadableTexts(*menu);
+            QVERIFY2(!texts.contains(kPrint) && !texts.contains(kExport), qPrintable(texts.join(u", "_s)));
+        }
+    }
+}
+
+void PrintReadingTest::printFromMenuAndCtrlP_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("report menu") << 0;
+    QTest::newRow("Ctrl+P in the report") << 1;
+    QTest::newRow("Ctrl+P on the profile tab") << 2;
+}
+
+void PrintReadingTest::printFromMenuAndCtrlP()
+{
+    QFETCH(int, way);
+    switch (way) {
+    case 0: {
+        QMenu* menu = OpenReportMenu(report());
+        QVERIFY(menu);
+        QAction* print = ActionByText(*menu, kPrint);
+        QVERIFY(print);
+        menu->close();
+        print->trigger();
+        break;
+    }
+    case 1:
+        m_window->findChild<QTabWidget*>(u"TS"_s)->setCurrentIndex(1);
+        report().setFocus();
+        QTest::keyClick(&report(), Qt::Key_P, Qt::ControlModifier);
+        break;
+    case 2:
+        m_window->findChild<QPushButton*>(u"cmdSave"_s)->setFocus();
+        QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
+        break;
+    }
+    QCOMPARE(m_printer.printed.size(), 1);
+    QCOMPARE(m_printer.parents.first(), m_window.data());
+    const QString& text = m_printer.printed.first();
+    QVERIFY2(text.startsWith(kTitle), qPrintable(text.left(80)));
+    // The whole report follows the title.
+    QString shown = report().toPlainText();
+    QVERIFY(text.endsWith(shown));
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void PrintReadingTest::exportFromMenu()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Asha.pdf"_s);
+    const QString missing = dir.filePath(u"gone/Asha.pdf"_s);
+    m_desktop.fileNames << path << missing;
+
+    for (int run = 0; run < 2; ++run) {
+        QMenu* menu = OpenReportMenu(report());
+        QVERIFY(menu);
+        QAction* exportPdf = ActionByText(*menu, kExport);
+        QVERIFY(exportPdf);
+        menu->close();
+        exportPdf->trigger();
+    }
+    QCOMPARE(m_desktop.fileRequests.size(), 2);
+    QCOMPARE(m_desktop.fileRequests.first().filter, u"PDF (*.pdf)"_s);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF-"));
+    // The second export failed and said so.
+    QCOMPARE(m_desktop.messages.size(), 1);
+    QCOMPARE(m_desktop.messages.first().icon, MessageIcon::Critical);
+    QVERIFY(m_desktop.messages.first().text.contains(u"gone"_s));
+    QVERIFY(m_printer.printed.isEmpty());
+}
+
+void PrintReadingTest::applicationHandsItsPrinterToTheResultWindow()
+{
+    delete m_window;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    {
+        BeadstarApp app(m_desktop, m_printer, settings, dir.filePath(u"beadstar.lock"_s));
+        QVERIFY(app.Start());
+        frmMain* main = app.MainWindow();
+        QVERIFY(main);
+        main->findChild<QLineEdit*>(u"txtName"_s)->setText(u"Asha Verma"_s);
+        main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(8);
+        main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(7);
+        main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(1991 - 1900);
+        testing::ClickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+        QVERIFY(app.ResultWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(app.ResultWindow()));
+        QTest::keyClick(app.ResultWindow(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_printer.printed.size(), 1);
+        QVERIFY2(m_printer.printed.first().startsWith(kTitle), qPrintable(m_printer.printed.first().left(80)));
+    }
+}
+
+} // namespace beadstar
+
+QTEST_MAIN(beadstar::PrintReadingTest)
+
+#include "tst_printreading.moc"
