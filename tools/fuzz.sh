@@ -59,7 +59,7 @@ for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     artifacts=$build/artifacts/$target
     mkdir -p "$corpus" "$artifacts"
-    cp -n "$root/fuzz/corpus/$target"/* "$corpus"/
+    cp "$root/fuzz/corpus/$target"/* "$corpus"/
     echo "== $target for $seconds s"
     if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" 2>&1 | tee "$build/$target.log"; then
