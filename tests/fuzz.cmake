@@ -2,9 +2,6 @@
 # built with the ordinary compiler and a plain main instead of libFuzzer, so
 # that an input that once found a fault keeps being checked on every build.
 function(beadstar_add_fuzz_replay name layer)
-    if(NOT TARGET beadstar_${layer}) # TRANSITIONAL
-        return()
-    endif()
     set(target replay_${name})
     add_executable(${target} ${PROJECT_SOURCE_DIR}/fuzz/${name}.cpp ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     target_link_libraries(${target} PRIVATE beadstar_${layer} beadstar_warnings)
