@@ -1,9 +1,11 @@
 #include "printablereport.h"
 
+#include "documenttarget.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +13,7 @@
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cerrno>
 
@@ -66,7 +69,16 @@ QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& do
                                 record.PersonName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.PersonName);
     WriteTitle(record, document);
     PrintTarget target(document);
-    return ComposeBeadReport(record, target);
+    const QList<int> beads = ComposeBeadReport(record, target);
+    // Paper has many more dots than a screen: the double-size drawings keep
+    // the pictures sharp at the same place and size on the page.
+    for (int bead : beads) {
+        const QImage sharp(u":/beads/bead-%1@2x.png"_s.arg(bead, 2, 10, QLatin1Char('0')));
+        if (!sharp.isNull()) {
+            document.addResource(QTextDocument::ImageResource, QUrl(BeadPictureName(bead)), sharp);
+        }
+    }
+    return beads;
 }
 
 QString ExportReadingPdf(const QString& path, QTextDocument& doc)

@@ -95,6 +95,7 @@ struct Fragment
     bool bold = false;
     QColor color; // invalid when the text keeps the document's own colour
     QString picture;
+    QSize pictureSize;
 };
 
 QList<Fragment> Fragments(const QTextBlock& block)
@@ -111,6 +112,7 @@ QList<Fragment> Fragments(const QTextBlock& block)
         }
         if (format.isImageFormat()) {
             item.picture = format.toImageFormat().name();
+            item.pictureSize = QSize(qRound(format.toImageFormat().width()), qRound(format.toImageFormat().height()));
         }
         result.append(item);
     }
@@ -248,7 +250,11 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
             QCOMPARE(actual[i].picture, expected[i].picture);
             if (!actual[i].picture.isEmpty()) {
                 ++pictures;
-                QVERIFY(!paper.resource(QTextDocument::ImageResource, QUrl(actual[i].picture)).isNull());
+                // Drawn at the screen's size from the sharper double-size picture.
+                const QImage image =
+                    paper.resource(QTextDocument::ImageResource, QUrl(actual[i].picture)).value<QImage>();
+                QCOMPARE(image.size(), 2 * actual[i].pictureSize);
+                QCOMPARE(actual[i].pictureSize, expected[i].pictureSize);
                 continue;
             }
             boldRuns += actual[i].bold ? 1 : 0;
