@@ -1,5 +1,6 @@
 #include "documenttarget.h"
 
+#include <QHash>
 #include <QImage>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -8,6 +9,25 @@
 namespace beadstar {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Decoded once per run: every reading after the first reuses the pictures
+// instead of decoding the PNGs again.
+QImage beadPicture(int beadNumber)
+{
+    static QHash<int, QImage> decoded;
+    if (const auto found = decoded.constFind(beadNumber); found != decoded.cend()) {
+        return *found;
+    }
+    QImage picture(u":/beads/bead-%1.png"_s.arg(beadNumber, 2, 10, QLatin1Char('0')));
+    if (!picture.isNull()) {
+        decoded.insert(beadNumber, picture);
+    }
+    return picture;
+}
+
+} // namespace
 
 DocumentTarget::DocumentTarget(QTextDocument& document, std::function<void(bool)> setReadOnly)
     : m_document(document)
@@ -63,7 +83,7 @@ void AddPicToRTB(QTextCursor& cursor, int beadNumber)
     const QUrl name(BeadPictureName(beadNumber));
     QImage picture = document->resource(QTextDocument::ImageResource, name).value<QImage>();
     if (picture.isNull()) {
-        picture = QImage(u":/beads/bead-%1.png"_s.arg(beadNumber, 2, 10, QLatin1Char('0')));
+        picture = beadPicture(beadNumber);
         // A missing picture leaves the bead's section without it, as a failed
         // paste would; the rest of the report is still written.
         if (picture.isNull()) {
