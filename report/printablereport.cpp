@@ -1,21 +1,18 @@
 #include "printablereport.h"
 
+#include "atomicfile.h"
 #include "documenttarget.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-
-#include <cerrno>
 
 namespace beadstar {
 
@@ -83,38 +80,21 @@ QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& do
 
 QString ExportReadingPdf(const QString& path, QTextDocument& doc)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return u"The file %1 could not be created: %2."_s.arg(shownPath, file.errorString());
-    }
-    errno = 0;
-    {
-        // The writer finishes the PDF when the document's printing ends its
-        // painter, so it is done with the file when it goes out of scope.
-        QPdfWriter writer(&file);
-        writer.setCreator(u"Beadstar"_s);
-        writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
-        writer.setPageSize(LocalPaperSize());
-        doc.print(&writer);
-    }
-    // A write error may only show when the buffer is flushed; committing after
-    // it would replace the old file with a short or empty one.
-    // Printing reports nothing when it cannot start; an empty file is then
-    // the only sign of it.
-    if (file.pos() == 0) {
-        file.cancelWriting();
-        return u"The file %1 could not be written: the reading could not be laid out as PDF."_s.arg(shownPath);
-    }
-    if (file.error() != QFileDevice::NoError || !file.flush()) {
-        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
-        file.cancelWriting();
-        return u"The file %1 could not be written: %2."_s.arg(shownPath, reason);
-    }
-    if (!file.commit()) {
-        return u"The file %1 could not be replaced: %2."_s.arg(shownPath, file.errorString());
-    }
-    return {};
+    return WriteFileAtomically(path, [&doc](QIODevice& device) {
+        {
+            // The writer finishes the PDF when the document's printing ends
+            // its painter, so it is done with the device when it goes out of
+            // scope.
+            QPdfWriter writer(&device);
+            writer.setCreator(u"Beadstar"_s);
+            writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
+            writer.setPageSize(LocalPaperSize());
+            doc.print(&writer);
+        }
+        // Printing reports nothing when it cannot start; an empty file is then
+        // the only sign of it.
+        return device.pos() == 0 ? u"the reading could not be laid out as PDF"_s : QString();
+    });
 }
 
 FileDialogRequest ExportPdfDialog()

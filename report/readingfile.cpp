@@ -1,15 +1,13 @@
 #include "readingfile.h"
 
+#include "atomicfile.h"
 #include "signtable.h"
 #include "textcodec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace beadstar {
 
@@ -75,26 +73,11 @@ std::optional<QString> ReadReadingFile(const QString& path)
 
 QString WriteReadingFile(const QString& path, const QString& sunSign)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return u"The file %1 could not be created: %2."_s.arg(shownPath, file.errorString());
-    }
-    const QByteArray bytes = SerializeReading(sunSign);
-    // A write error may only show when the buffer is flushed; committing after
-    // it would replace the old file with a short or empty one.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        // Qt reports a failed flush as "Unknown error"; the system's own
-        // reason ("File too large", "No space left on device") says more.
-        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
-        file.cancelWriting();
-        return u"The file %1 could not be written: %2."_s.arg(shownPath, reason);
-    }
-    if (!file.commit()) {
-        return u"The file %1 could not be replaced: %2."_s.arg(shownPath, file.errorString());
-    }
-    return {};
+    return WriteFileAtomically(path, [&sunSign](QIODevice& device) {
+        const QByteArray bytes = SerializeReading(sunSign);
+        device.write(bytes);
+        return QString();
+    });
 }
 
 FileDialogRequest SaveReadingDialog()
