@@ -5,6 +5,7 @@
 #include "printtarget.h"
 #include "reportcomposer.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
