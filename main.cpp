@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"beadstar"_s);
+    // Lets Wayland desktops match the windows to the installed menu entry.
+    QGuiApplication::setDesktopFileName(u"example.starloom.Beadstar"_s);
     // The program ends only when the farewell window is left, never because
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);
