@@ -13,7 +13,6 @@
 #include "webpages.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -37,13 +36,7 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     , m_printer(m_ownPrinter.get())
 {
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
-    setFont(Verdana(8.25));
-    // Only the client area is black; the menu bar keeps the desktop's look.
-    SetBackground(*m_ui->centralwidget, colors::Black);
-    m_ui->centralwidget->setFixedSize(kClientSize);
-    setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
-    CenterOnScreen(*this);
+    SetUpProgramWindow(*this, kClientSize);
 
     m_ui->TS->setFont(Verdana(8.25, Bold));
     // The tabs sit on the black client area; dark captions would vanish.

@@ -10,7 +10,6 @@
 #include "webpages.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,13 +28,7 @@ frmMain::frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent)
     , m_ui(std::make_unique<Ui::frmMain>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
-    setFont(Verdana(8.25));
-    // Only the client area is black; the menu bar keeps the desktop's look.
-    SetBackground(*m_ui->centralwidget, colors::Black);
-    m_ui->centralwidget->setFixedSize(kClientSize);
-    setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
-    CenterOnScreen(*this);
+    SetUpProgramWindow(*this, kClientSize);
 
     // Loading: the lists in the order day, month, year, then the benefits.
     m_ui->cboDate->addItems(DayEntries());

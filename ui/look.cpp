@@ -1,5 +1,8 @@
 #include "look.h"
 
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -30,6 +33,18 @@ void CenterOnScreen(QWidget& window)
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+void SetUpProgramWindow(QMainWindow& window, QSize clientSize)
+{
+    window.setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
+    window.setFont(Verdana(8.25));
+    QWidget& clientArea = *window.centralWidget();
+    // Only the client area is black; the menu bar keeps the desktop's look.
+    SetBackground(clientArea, colors::Black);
+    clientArea.setFixedSize(clientSize);
+    window.setFixedSize(clientSize.width(), clientSize.height() + window.menuBar()->sizeHint().height());
+    CenterOnScreen(window);
 }
 
 void SetTextColor(QWidget& widget, const QColor& color)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QMainWindow;
+class QSize;
 class QWidget;
 
 namespace beadstar {
@@ -40,5 +42,10 @@ void SetButtonFace(QWidget& widget, const QColor& color);
 
 // Places a top-level window in the middle of its screen's free area.
 void CenterOnScreen(QWidget& window);
+
+// What the main and result windows share: the program icon, the window font,
+// a black client area of a fixed size below the menu bar, and a place in the
+// middle of the screen.
+void SetUpProgramWindow(QMainWindow& window, QSize clientSize);
 
 } // namespace beadstar
