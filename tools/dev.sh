@@ -27,22 +27,10 @@ packages=(
     fonts-dejavu-core
 )
 if [ "$mode" = test ]; then
-    packages+=(poppler-utils desktop-file-utils appstream xvfb xauth)
+    packages+=(poppler-utils desktop-file-utils appstream)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/tools/install-packages.sh" "${packages[@]}"
 
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${BEADSTAR_CMAKE_ARGS:-}

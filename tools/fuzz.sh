@@ -27,19 +27,7 @@ packages=(
     cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
 )
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/tools/install-packages.sh" "${packages[@]}"
 
 # Address and undefined-behaviour checks turn a silent memory fault into a
 # crash that libFuzzer reports; the rest of the project is left out.
