@@ -62,7 +62,7 @@ const std::array<SignProfile, kSignCount>& SignTable()
         {u"Cancer"_s, u"Water"_s, u"The Moon"_s, u"2"_s, u"Silver"_s, u"Monday"_s, u"Pearl"_s, u"Cardinal"_s,
          u"Pisces, Scorpio"_s, u"Tom Hanks, Tom Cruise, Princess Diana, Frida Kahlo, Sylvester Stallone"_s,
          u"You are very sensitive in nature and generally sense what others feel before they say a word. You "
-         u"are caring and protective, and your family and home mean more to you than anything else. You "
+         u"are loving and protective, and your family and home mean more to you than anything else. You "
          u"remember birthdays, cook for friends who are unwell and keep in touch with people long after "
          u"others would have drifted away. You are loyal, and once someone has earned your trust you stand by "
          u"them through thick and thin. Your imagination is rich, and you often have a talent for cooking, "
@@ -131,7 +131,7 @@ const std::array<SignProfile, kSignCount>& SignTable()
          u"you more resolved to succeed. You have sharp instincts and can see through pretense, so people "
          u"find it hard to hide the truth from you. You are loyal and protective, and you never forget "
          u"kindness. You keep secrets faithfully, which is why others trust you with their deepest worries. "
-         u"You have great inner strength and can rebuild your life after a loss that would defeat others. "
+         u"You are wonderfully resilient and can rebuild your life after a loss that would defeat others. "
          u"Your magnetic charm and quiet confidence draw many people to you. You are brave in a crisis and "
          u"stay calm when others panic."_s,
          u"Your bluntness may hurt a lot of people. You say exactly what you think, and you do not always "
@@ -164,7 +164,7 @@ const std::array<SignProfile, kSignCount>& SignTable()
          u"Tiger Woods"_s,
          u"You are people with a traditional frame of mind who respect family, duty and the wisdom of "
          u"experience. You are ambitious and hardworking, and you climb steadily toward your goals one step "
-         u"at a time. You are disciplined and patient, and you do not expect success to come without effort. "
+         u"at a time. You are persevering and focused, and you do not expect success to come without effort. "
          u"You are practical and responsible, so others often turn to you first to manage money, plans and "
          u"people. You keep your word and take your commitments very seriously. Your dry sense of humor "
          u"surprises those who know you only from a distance. You grow more relaxed and confident with age, "
@@ -184,7 +184,7 @@ const std::array<SignProfile, kSignCount>& SignTable()
          u"You are inventive and forward-looking, and you often see what the future will need before anyone "
          u"else does. You care deeply about humanity and will work hard for a cause that helps many people. "
          u"You are tolerant and very open-minded, and you treat everyone as an equal. You have a wide circle "
-         u"of acquaintances from every walk of life. You are logical and clear-headed, and you can stay calm "
+         u"of acquaintances of all ages and origins. You are logical and clear-headed, and you can stay calm "
          u"in a crisis. Science, technology and social change fascinate you. Your honesty and loyalty make "
          u"you a true friend, and your unusual point of view keeps life interesting."_s,
          u"You do not make friends very easily inspite of your friendly manner, because you keep people at "
@@ -202,7 +202,7 @@ const std::array<SignProfile, kSignCount>& SignTable()
          u"compassionate and generous, and you cannot turn away a person or an animal in need. You have a "
          u"rich imagination and a strong artistic streak, so music, poetry, painting and film come naturally "
          u"to you. You are intuitive and often trust a feeling that later proves correct. You are gentle, "
-         u"patient and forgiving, and you rarely hold a grudge for long. Your spiritual side is strong, and "
+         u"patient and forgiving, and you soon put old hurts behind you. Your spiritual side is strong, and "
          u"you find peace in quiet moments near the water. Your romantic heart and easy charm win you many "
          u"devoted friends."_s,
          u"You want people to sympathize with your personal troubles, and you may play the victim when life "
