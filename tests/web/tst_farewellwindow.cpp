@@ -2,6 +2,7 @@
 #include "farewellwindow.h"
 #include "webpages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -268,6 +269,22 @@ void TestFarewellWindow::windowAndFocus()
     QCOMPARE(order, (QStringList{u"cmdClose"_s, u"Check1"_s, u"txtName"_s, u"cmdSubmit"_s, u"txtEmail"_s,
                                  u"txtFriendEmail"_s, u"txtFriendName"_s, u"txtMessage"_s}));
     QVERIFY(txtMessage->tabChangesFocus());
+
+    // Assistive tools tell each box apart, also once it has been emptied,
+    // and name the icon, which has no text of its own.
+    QStringList accessibleNames;
+    for (const QString& name : order + QStringList{u"Picture1"_s}) {
+        auto* widget = farewell.child<QWidget>(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->clear();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+            box->clear();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible != nullptr, qPrintable(name));
+        const QString accessibleName = accessible->text(QAccessible::Name);
+        QVERIFY2(!accessibleName.isEmpty() && !accessibleNames.contains(accessibleName), qPrintable(name));
+        accessibleNames << accessibleName;
+    }
 }
 
 void TestFarewellWindow::appeal_data()
