@@ -85,9 +85,7 @@ frmFarewell::frmFarewell(Desktop& desktop, QWidget* parent)
     // text; the document holds them as a plain paragraph break.
     m_ui->txtMessage->setPlainText(u"Your Message\n"_s);
 
-    for (QWidget* box : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->txtEmail),
-                         static_cast<QWidget*>(m_ui->txtMessage), static_cast<QWidget*>(m_ui->txtFriendName),
-                         static_cast<QWidget*>(m_ui->txtFriendEmail)})
+    for (QWidget* box : textBoxes())
         box->installEventFilter(this);
     m_ui->lblGoToHome->installEventFilter(this);
 
@@ -135,9 +133,7 @@ void frmFarewell::applyAppearance()
         setColour(frame, QPalette::WindowText, Qt::white);
     }
     m_ui->cmdSubmit->setFont(makeFont(kLinkFontFamily, 8.25, true));
-    for (QWidget* box : {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->txtEmail),
-                         static_cast<QWidget*>(m_ui->txtMessage), static_cast<QWidget*>(m_ui->txtFriendName),
-                         static_cast<QWidget*>(m_ui->txtFriendEmail)})
+    for (QWidget* box : textBoxes())
         box->setFont(windowFont);
 
     m_ui->Label3->setFont(makeFont(kLinkFontFamily, 9));
@@ -148,6 +144,16 @@ void frmFarewell::applyAppearance()
     linkFont.setStretch(QFont::SemiCondensed);
     m_ui->lblGoToHome->setFont(linkFont);
     setColour(m_ui->lblGoToHome, QPalette::WindowText, QColor(255, 255, 0));
+}
+
+QList<QWidget*> frmFarewell::textBoxes() const
+{
+    return {m_ui->txtName, m_ui->txtEmail, m_ui->txtMessage, m_ui->txtFriendName, m_ui->txtFriendEmail};
+}
+
+QString frmFarewell::messageText() const
+{
+    return m_ui->txtMessage->toPlainText().replace(u'\n', u"\r\n"_s);
 }
 
 void frmFarewell::closeEvent(QCloseEvent* event)
@@ -189,7 +195,7 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
 
     const auto text = [this, box] {
         if (box->widget == m_ui->txtMessage)
-            return m_ui->txtMessage->toPlainText().replace(u'\n', u"\r\n"_s);
+            return messageText();
         return static_cast<QLineEdit*>(box->widget)->text();
     };
     const auto setText = [this, box](const QString& value) {
@@ -241,13 +247,11 @@ void frmFarewell::Check1_Click(bool checked)
 
 void frmFarewell::cmdSubmit_Click()
 {
-    m_fields = ReferralFields{
-        TrimSpaces(m_ui->txtName->text()),
-        TrimSpaces(m_ui->txtEmail->text()),
-        TrimSpaces(m_ui->txtMessage->toPlainText().replace(u'\n', u"\r\n"_s)),
-        TrimSpaces(m_ui->txtFriendName->text()),
-        TrimSpaces(m_ui->txtFriendEmail->text()),
-    };
+    m_fields.name = TrimSpaces(m_ui->txtName->text());
+    m_fields.email = TrimSpaces(m_ui->txtEmail->text());
+    m_fields.message = TrimSpaces(messageText());
+    m_fields.friendName = TrimSpaces(m_ui->txtFriendName->text());
+    m_fields.friendEmail = TrimSpaces(m_ui->txtFriendEmail->text());
     SendReferral();
 }
 

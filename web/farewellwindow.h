@@ -30,6 +30,8 @@ protected:
 private:
     void Form_Load();
     void applyAppearance();
+    QList<QWidget*> textBoxes() const;
+    QString messageText() const;
     void Check1_Click(bool checked);
     void cmdSubmit_Click();
     void SendReferral();
