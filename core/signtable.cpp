@@ -104,7 +104,7 @@ const std::array<SignProfile, kSignCount>& SignTable()
          u"practical, organized and reliable, and you like to plan ahead so that nothing is left to chance. "
          u"You enjoy being useful and are always ready to help a friend solve a problem. You care about "
          u"health, cleanliness and order, and your home and desk are always tidy. Your clear mind and good "
-         u"judgment make you an excellent adviser."_s,
+         u"judgment make others value your advice."_s,
          u"Your need for neatness may make them fussy and hard to please. You can be overcritical of yourself "
          u"and others, pointing out small faults when a kind word would help more. You worry a great deal, "
          u"often about things that never happen. You find it hard to relax until every detail is right, and "
