@@ -180,6 +180,9 @@ void MainWindowTest::shouldOfferMenus()
     QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuHelp"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
                           u"&About Software"_s}));
+    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuFile"_s)), QStringList{u"mnuExit"_s});
+    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
+             (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuSep2"_s, u"mnuUpdate"_s, u"mnuSep3"_s, u"mnuAbout"_s}));
     // Donate is a command on the bar itself, not a menu.
     QCOMPARE(bar->actions().last(), testing::FindAction(*m_window, u"mnuDonate"_s));
     QVERIFY(!bar->actions().last()->menu());

@@ -160,6 +160,10 @@ void ResultWindowTest::shouldOfferMenus()
     QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuHelp"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
                           u"&About Software"_s}));
+    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuFile"_s)),
+             (QStringList{u"mnuBack"_s, u"mnuFile1"_s, u"mnuExit"_s}));
+    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
+             (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuHelp1"_s, u"mnuUpdate"_s, u"mnuHelp2"_s, u"mnuAbout"_s}));
     QVERIFY(!m_window->menuBar()->actions().last()->menu());
 }
 

@@ -42,6 +42,15 @@ inline QStringList MenuTexts(const QMenu& menu)
     return texts;
 }
 
+// The object names of a menu's entries, separators included, in order.
+inline QStringList MenuObjectNames(const QMenu& menu)
+{
+    QStringList names;
+    for (const QAction* action : menu.actions())
+        names << action->objectName();
+    return names;
+}
+
 struct ModalOutcome
 {
     bool seen = false;        // a modal window opened
