@@ -184,9 +184,14 @@ void BeadstarAppTest::shouldShowReading()
                                profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
                                profile.Compatibility, profile.FamousPersons};
     QStringList shown;
-    for (int row = 0; row < 10; ++row)
-        shown << result->findChild<QLabel*>(u"lblResult%1"_s.arg(row))->text();
+    QStringList announced;
+    for (int row = 0; row < 10; ++row) {
+        auto* value = result->findChild<QLabel*>(u"lblResult%1"_s.arg(row));
+        shown << value->text();
+        announced << testing::AnnouncedName(*value);
+    }
     QCOMPARE(shown, expected);
+    QCOMPARE(announced, expected); // a screen reader reads the values, not only their captions
     QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits0"_s)->toPlainText(), profile.PositiveTraits);
     QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits1"_s)->toPlainText(), profile.NegativeTraits);
     const QImage picture = result->findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage();

@@ -108,6 +108,7 @@ void MainWindowTest::shouldHaveDefaultValues()
     const QString host = MakerMainSiteDisplayName();
     const auto* forum = child<QLabel>(u"Label14"_s);
     QVERIFY(forum->text().contains(host));
+    QVERIFY(testing::AnnouncedName(*child<QLabel>(u"Label14"_s)).contains(host));
     QCOMPARE(forum->text().size(), 93 - 20 + host.size()); // 93 with a 20-character host
     QCOMPARE(forum->text().count(u". "_s) + forum->text().count(u"? "_s), 1);
     const auto* coBrand = child<QLabel>(u"lblCobrand"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -79,17 +80,25 @@ inline ModalOutcome WithModalWindow(const std::function<void()>& act, const std:
     return outcome;
 }
 
-// Every visible widget in window without an accessible name.
+// What a screen reader announces for widget: its accessible name, or what Qt
+// derives from it (a label's text, a button's caption).
+inline QString AnnouncedName(QWidget& widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Every widget in window that a screen reader could announce only by type.
 inline QStringList UnnamedForScreenReaders(const QWidget& window)
 {
     QStringList unnamed;
-    for (const QWidget* child : window.findChildren<QWidget*>()) {
+    for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")) ||
             child->objectName() == QLatin1String("centralwidget") || child->objectName() == QLatin1String("menubar") ||
             child->objectName().startsWith(QLatin1String("tab")) ||
             child->objectName().startsWith(QLatin1String("mnu")))
             continue;
-        if (child->accessibleName().isEmpty())
+        if (AnnouncedName(*child).isEmpty())
             unnamed << child->objectName();
     }
     return unnamed;
