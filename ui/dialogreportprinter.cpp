@@ -17,7 +17,8 @@ bool DialogReportPrinter::print(QTextDocument& document, QWidget* parent)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
     QPrintDialog dialog(&printer, parent);
-    // A page range or a selection has no meaning for a composed reading.
+    // A selection has no meaning for a composed reading; a page range does,
+    // and QTextDocument::print honours it.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
