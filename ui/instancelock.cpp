@@ -1,6 +1,9 @@
 #include "instancelock.h"
 
+#include <QDir>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,7 +29,13 @@ bool InstanceLock::isLocked() const
 
 QString InstanceLock::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u"/beadstar.lock"_s;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without a usable runtime folder the lock goes to the temporary folder
+    // under a per-user name; a path at the root could never be created and
+    // every start would look like a second copy.
+    if (folder.isEmpty())
+        return QDir::tempPath() + u"/beadstar-%1.lock"_s.arg(getuid());
+    return folder + u"/beadstar.lock"_s;
 }
 
 } // namespace beadstar
