@@ -148,8 +148,11 @@ void frmBeadstarResult::ShowSignProfile()
         if (labels[row] != m_ui->lblResult9)
             labels[row]->adjustSize();
     }
-    m_ui->txtTraits0->setPlainText(profile.PositiveTraits);
-    m_ui->txtTraits1->setPlainText(profile.NegativeTraits);
+    // Through the document: the box's own setPlainText lays the text out a
+    // second time to bring the cursor into view, and the box lays it out
+    // again at its real width when the window is shown.
+    m_ui->txtTraits0->document()->setPlainText(profile.PositiveTraits);
+    m_ui->txtTraits1->document()->setPlainText(profile.NegativeTraits);
     ShowSignPicture(profile.SignName);
 }
 
