@@ -27,7 +27,7 @@ packages=(
     fonts-dejavu-core
 )
 if [ "$mode" = test ]; then
-    packages+=(poppler-utils desktop-file-utils appstream)
+    packages+=(poppler-utils desktop-file-utils appstream clang-format)
 fi
 
 bash "$root/tools/install-packages.sh" "${packages[@]}"
