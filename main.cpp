@@ -1,6 +1,5 @@
 #include "beadstarapp.h"
 #include "instancelock.h"
-#include "look.h"
 #include "systemdesktop.h"
 
 #include <QApplication>
@@ -11,13 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(u"beadstar"_s);
-    // Lets Wayland desktops match the windows to the installed menu entry.
-    QGuiApplication::setDesktopFileName(u"example.starloom.Beadstar"_s);
-    // The program ends only when the farewell window is left, never because
-    // no window happens to be visible during a hand-over.
-    QApplication::setQuitOnLastWindowClosed(false);
-    beadstar::InstallFontSubstitutes();
+    beadstar::BeadstarApp::PrepareApplication();
 
     beadstar::SystemDesktop desktop;
     QSettings settings(u"beadstar"_s, u"beadstar"_s);

@@ -12,7 +12,6 @@
 #include "frmbeadstarresult.h"
 #include "frmmain.h"
 #include "instancelock.h"
-#include "look.h"
 #include "paintwatch.h"
 #include "probeclock.h"
 
@@ -93,9 +92,7 @@ int RunReadings(beadstar::PaintWatchApplication& application, beadstar::Beadstar
 int RunProgram(beadstar::PaintWatchApplication& application, int readings)
 {
     // The same sequence as main(), with the bench desktop.
-    QApplication::setApplicationName(u"beadstar"_s);
-    QApplication::setQuitOnLastWindowClosed(false);
-    beadstar::InstallFontSubstitutes();
+    beadstar::BeadstarApp::PrepareApplication();
 
     beadstar::BenchDesktop desktop;
     QSettings settings(u"beadstar"_s, u"beadstar"_s);

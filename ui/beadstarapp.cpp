@@ -8,6 +8,9 @@
 #include "updatereminder.h"
 #include "webpages.h"
 
+#include "look.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QSettings>
 
@@ -35,6 +38,17 @@ BeadstarApp::~BeadstarApp()
     delete m_main;
     delete m_result;
     delete m_farewell;
+}
+
+void BeadstarApp::PrepareApplication()
+{
+    QApplication::setApplicationName(u"beadstar"_s);
+    // Lets Wayland desktops match the windows to the installed menu entry.
+    QGuiApplication::setDesktopFileName(u"example.starloom.Beadstar"_s);
+    // The program ends only when the farewell window is left, never because
+    // no window happens to be visible during a hand-over.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
 }
 
 bool BeadstarApp::Start()

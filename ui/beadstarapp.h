@@ -31,6 +31,11 @@ public:
     BeadstarApp(Desktop& desktop, ReportPrinter& printer, QSettings& settings, const QString& lockPath);
     ~BeadstarApp() override;
 
+    // What the running application needs before the first window: its name,
+    // its desktop entry, the font substitutes, and no quitting just because a
+    // hand-over leaves no window visible. Call once after QApplication exists.
+    static void PrepareApplication();
+
     // Runs the start-up sequence. False when another copy already runs: the
     // user has been told and the program is ending.
     bool Start();
