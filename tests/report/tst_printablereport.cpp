@@ -4,6 +4,7 @@
 #include "printablereport.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace beadstar;
+using beadstar::testing::ReadAll;
+using beadstar::testing::WriteAll;
 
 namespace {
 
@@ -44,18 +47,6 @@ enum class Failure
     MissingFolder,
     DiskFull,
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Runs a poppler tool and returns its standard output; fails the test when
 // the tool does not run cleanly.

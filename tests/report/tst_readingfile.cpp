@@ -1,5 +1,6 @@
 #include "fakedesktop.h"
 #include "readingfile.h"
+#include "testfiles.h"
 #include "textcodec.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace beadstar;
 using beadstar::testing::FakeDesktop;
+using beadstar::testing::ReadAll;
+using beadstar::testing::WriteAll;
 
 namespace {
 
@@ -47,18 +50,6 @@ bool SameRecord(const ReadingRecord& a, const ReadingRecord& b)
 {
     return a.PersonName == b.PersonName && a.BirthDay == b.BirthDay && a.BirthMonthName == b.BirthMonthName &&
            a.BirthYear == b.BirthYear && a.SunSign == b.SunSign;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool RunningAsRoot()
