@@ -10,12 +10,12 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    beadstar::BeadstarApp::PrepareApplication();
+    beadstar::BeadstarApp::prepareApplication();
 
     beadstar::SystemDesktop desktop;
     QSettings settings(u"beadstar"_s, u"beadstar"_s);
-    beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::DefaultPath());
-    if (!app.Start())
+    beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::defaultPath());
+    if (!app.start())
         return 0;
     return QApplication::exec();
 }

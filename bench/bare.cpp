@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
         auto* label = new QLabel(u"Name"_s, &window);
         label->move(10, 10);
     }
-    application.watchFirstPaint(nullptr, [] { beadstar::ReportPaintAndEnd(0); });
+    application.watchFirstPaint(nullptr, [] { beadstar::reportPaintAndEnd(0); });
     window.show();
     return QApplication::exec();
 }

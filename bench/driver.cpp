@@ -59,7 +59,7 @@ qint64 MonotonicNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     if (values.empty())
         return 0;
@@ -69,7 +69,7 @@ double Median(std::vector<double> values)
 }
 
 // The probes are built next to the driver.
-std::string SiblingPath(const char* name)
+std::string siblingPath(const char* name)
 {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -79,7 +79,7 @@ std::string SiblingPath(const char* name)
     return path.substr(0, path.rfind('/') + 1) + name;
 }
 
-std::optional<ChildOutput> RunChild(const std::string& probe, const std::vector<std::string>& arguments)
+std::optional<ChildOutput> runChild(const std::string& probe, const std::vector<std::string>& arguments)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -121,7 +121,7 @@ std::optional<ChildOutput> RunChild(const std::string& probe, const std::vector<
 // Sets the state a returning user starts from: a reminder date well in the
 // past, so that the question is asked (and answered No by the bench
 // desktop), and no lock left by the previous run.
-void PrepareUserState(const QString& configHome, const QString& runtimeDir)
+void prepareUserState(const QString& configHome, const QString& runtimeDir)
 {
     QFile::remove(runtimeDir + u"/beadstar.lock"_s);
     QSettings settings(configHome + u"/beadstar/beadstar.conf"_s, QSettings::IniFormat);
@@ -133,9 +133,9 @@ void PrepareUserState(const QString& configHome, const QString& runtimeDir)
     settings.sync();
 }
 
-std::optional<Run> StartUp(const std::string& program, const std::vector<std::string>& arguments)
+std::optional<Run> startUp(const std::string& program, const std::vector<std::string>& arguments)
 {
-    const std::optional<ChildOutput> output = RunChild(program, arguments);
+    const std::optional<ChildOutput> output = runChild(program, arguments);
     if (!output)
         return std::nullopt;
     long long paintedNs = 0;
@@ -149,7 +149,7 @@ std::optional<Run> StartUp(const std::string& program, const std::vector<std::st
     return run;
 }
 
-std::string CpuModel()
+std::string cpuModel()
 {
     QFile cpuinfo(u"/proc/cpuinfo"_s);
     if (cpuinfo.open(QIODevice::ReadOnly)) {
@@ -162,7 +162,7 @@ std::string CpuModel()
     return "unknown CPU";
 }
 
-bool ParseOptions(int argc, char* argv[], Options& options)
+bool parseOptions(int argc, char* argv[], Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -178,7 +178,7 @@ bool ParseOptions(int argc, char* argv[], Options& options)
     return true;
 }
 
-void PrintGoal(const char* what, double ratio, const char* comparison, double goal, bool met)
+void printGoal(const char* what, double ratio, const char* comparison, double goal, bool met)
 {
     std::printf("  %-38s %6.3f   goal %s %.2f   %s\n", what, ratio, comparison, goal, met ? "met" : "NOT MET");
 }
@@ -188,12 +188,12 @@ void PrintGoal(const char* what, double ratio, const char* comparison, double go
 int main(int argc, char* argv[])
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: %s [--rounds N] [--readings N] [--platform NAME]\n", argv[0]);
         return 2;
     }
-    const std::string probe = SiblingPath("beadstar-bench-probe");
-    const std::string bareWindow = SiblingPath("beadstar-bench-bare");
+    const std::string probe = siblingPath("beadstar-bench-probe");
+    const std::string bareWindow = siblingPath("beadstar-bench-bare");
 
     QTemporaryDir home;
     if (!home.isValid()) {
@@ -209,7 +209,7 @@ int main(int argc, char* argv[])
     setenv("XDG_RUNTIME_DIR", qPrintable(runtimeDir), 1);
     setenv("QT_QPA_PLATFORM", options.platform.c_str(), 1);
 
-    std::printf("Machine: %s, %u cores, Qt %s, platform %s\n", CpuModel().c_str(), std::thread::hardware_concurrency(),
+    std::printf("Machine: %s, %u cores, Qt %s, platform %s\n", cpuModel().c_str(), std::thread::hardware_concurrency(),
                 qVersion(), options.platform.c_str());
     std::printf("Start-up: %d rounds, program, bare window and bare window with text in turn\n", options.rounds);
     std::fflush(stdout);
@@ -229,10 +229,10 @@ int main(int argc, char* argv[])
         for (int slot = 0; slot < KindCount; ++slot) {
             const auto kind = static_cast<Kind>((slot + round) % KindCount);
             if (kind == Program)
-                PrepareUserState(configHome, runtimeDir);
-            const std::optional<Run> run = kind == Program ? StartUp(probe, {"startup"})
-                                           : kind == Bare  ? StartUp(bareWindow, {})
-                                                           : StartUp(bareWindow, {"--text"});
+                prepareUserState(configHome, runtimeDir);
+            const std::optional<Run> run = kind == Program ? startUp(probe, {"startup"})
+                                           : kind == Bare  ? startUp(bareWindow, {})
+                                                           : startUp(bareWindow, {"--text"});
             if (!run) {
                 std::fprintf(stderr, "a start-up probe failed\n");
                 return 1;
@@ -248,8 +248,8 @@ int main(int argc, char* argv[])
 
     std::printf("Readings: %d in one process\n", options.readings);
     std::fflush(stdout);
-    PrepareUserState(configHome, runtimeDir);
-    const std::optional<ChildOutput> readingOutput = RunChild(probe, {"reading", std::to_string(options.readings)});
+    prepareUserState(configHome, runtimeDir);
+    const std::optional<ChildOutput> readingOutput = runChild(probe, {"reading", std::to_string(options.readings)});
     if (!readingOutput) {
         std::fprintf(stderr, "the reading probe failed\n");
         return 1;
@@ -260,13 +260,13 @@ int main(int argc, char* argv[])
             readingMs.push_back(line.toDouble() / 1e6);
     }
 
-    const double program = Median(milliseconds[Program]);
-    const double bare = Median(milliseconds[Bare]);
-    const double bareText = Median(milliseconds[BareWithText]);
-    const double reading = Median(readingMs);
-    const double programMemory = Median(peakMiB[Program]);
-    const double bareMemory = Median(peakMiB[Bare]);
-    const double bareTextMemory = Median(peakMiB[BareWithText]);
+    const double program = median(milliseconds[Program]);
+    const double bare = median(milliseconds[Bare]);
+    const double bareText = median(milliseconds[BareWithText]);
+    const double reading = median(readingMs);
+    const double programMemory = median(peakMiB[Program]);
+    const double bareMemory = median(peakMiB[Bare]);
+    const double bareTextMemory = median(peakMiB[BareWithText]);
     std::printf("\nMedians\n");
     std::printf("  start-up to first paint, program      %8.2f ms\n", program);
     std::printf("  start-up to first paint, bare window  %8.2f ms\n", bare);
@@ -279,9 +279,9 @@ int main(int argc, char* argv[])
     const double startupRatio = program / bare;
     const double readingRatio = reading / bare;
     const double memoryRatio = programMemory / bareMemory;
-    PrintGoal("start-up / bare start-up", startupRatio, "<=", 1.15, startupRatio <= 1.15);
-    PrintGoal("reading / bare start-up", readingRatio, "<", 0.10, readingRatio < 0.10);
-    PrintGoal("peak memory / bare peak memory", memoryRatio, "<=", 1.30, memoryRatio <= 1.30);
+    printGoal("start-up / bare start-up", startupRatio, "<=", 1.15, startupRatio <= 1.15);
+    printGoal("reading / bare start-up", readingRatio, "<", 0.10, readingRatio < 0.10);
+    printGoal("peak memory / bare peak memory", memoryRatio, "<=", 1.30, memoryRatio <= 1.30);
     std::printf("\nFor reference, against the bare window with one line of text\n");
     std::printf("  %-38s %6.3f\n", "start-up / bare-with-text start-up", program / bareText);
     std::printf("  %-38s %6.3f\n", "reading / bare-with-text start-up", reading / bareText);

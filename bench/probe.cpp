@@ -30,7 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Spins the event loop until the watched paint has happened.
-void WaitForFirstPaint(beadstar::PaintWatchApplication& application, const char* className)
+void waitForFirstPaint(beadstar::PaintWatchApplication& application, const char* className)
 {
     bool painted = false;
     application.watchFirstPaint(className, [&painted] { painted = true; });
@@ -49,12 +49,12 @@ struct BirthDate
 constexpr BirthDate kDates[] = {{4, 0},  {14, 1},  {20, 2},  {29, 3}, {9, 4},  {24, 5}, {0, 6},  {27, 7}, {2, 8},
                                 {30, 9}, {12, 10}, {25, 11}, {19, 0}, {18, 1}, {21, 3}, {21, 6}, {21, 9}, {21, 11}};
 
-int RunReadings(beadstar::PaintWatchApplication& application, beadstar::BeadstarApp& app, int count)
+int runReadings(beadstar::PaintWatchApplication& application, beadstar::BeadstarApp& app, int count)
 {
     std::vector<qint64> durations;
     durations.reserve(static_cast<std::size_t>(count));
     for (int round = 0; round < count; ++round) {
-        beadstar::frmMain* main = app.MainWindow();
+        beadstar::frmMain* main = app.mainWindow();
         if (!main) {
             std::fprintf(stderr, "reading %d: no main window\n", round);
             return 1;
@@ -75,13 +75,13 @@ int RunReadings(beadstar::PaintWatchApplication& application, beadstar::Beadstar
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         durations.push_back(beadstar::MonotonicNs() - start);
 
-        beadstar::frmBeadstarResult* result = app.ResultWindow();
+        beadstar::frmBeadstarResult* result = app.resultWindow();
         if (!result) {
             std::fprintf(stderr, "reading %d: no result window\n", round);
             return 1;
         }
         result->findChild<QPushButton*>(u"cmdBack"_s)->click();
-        WaitForFirstPaint(application, "beadstar::frmMain");
+        waitForFirstPaint(application, "beadstar::frmMain");
     }
     for (const qint64 duration : durations)
         std::printf("%lld\n", static_cast<long long>(duration));
@@ -89,22 +89,22 @@ int RunReadings(beadstar::PaintWatchApplication& application, beadstar::Beadstar
     std::_Exit(0);
 }
 
-int RunProgram(beadstar::PaintWatchApplication& application, int readings)
+int runProgram(beadstar::PaintWatchApplication& application, int readings)
 {
     // The same sequence as main(), with the bench desktop.
-    beadstar::BeadstarApp::PrepareApplication();
+    beadstar::BeadstarApp::prepareApplication();
 
     beadstar::BenchDesktop desktop;
     QSettings settings(u"beadstar"_s, u"beadstar"_s);
-    beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::DefaultPath());
+    beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::defaultPath());
     if (readings == 0)
         application.watchFirstPaint("beadstar::frmMain",
-                                    [&desktop] { beadstar::ReportPaintAndEnd(desktop.questionsAsked()); });
-    if (!app.Start())
+                                    [&desktop] { beadstar::reportPaintAndEnd(desktop.questionsAsked()); });
+    if (!app.start())
         return 2;
     if (readings > 0) {
-        WaitForFirstPaint(application, "beadstar::frmMain");
-        return RunReadings(application, app, readings);
+        waitForFirstPaint(application, "beadstar::frmMain");
+        return runReadings(application, app, readings);
     }
     return QApplication::exec();
 }
@@ -116,9 +116,9 @@ int main(int argc, char* argv[])
     beadstar::PaintWatchApplication application(argc, argv);
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "startup") == 0)
-        return RunProgram(application, 0);
+        return runProgram(application, 0);
     if (std::strcmp(mode, "reading") == 0 && argc > 2 && std::atoi(argv[2]) > 0)
-        return RunProgram(application, std::atoi(argv[2]));
+        return runProgram(application, std::atoi(argv[2]));
     std::fprintf(stderr, "usage: %s startup|reading COUNT\n", argv[0]);
     return 2;
 }

@@ -13,7 +13,7 @@ qint64 MonotonicNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-void ReportPaintAndEnd(int questions)
+void reportPaintAndEnd(int questions)
 {
     std::printf("%lld %d\n", static_cast<long long>(MonotonicNs()), questions);
     std::fflush(stdout);

@@ -12,6 +12,6 @@ qint64 MonotonicNs();
 // Prints the time of the first paint and the number of questions the desktop
 // was asked, for the driver, and ends the process at once: tearing the
 // windows down is not part of what is measured.
-[[noreturn]] void ReportPaintAndEnd(int questions);
+[[noreturn]] void reportPaintAndEnd(int questions);
 
 } // namespace beadstar

@@ -12,7 +12,7 @@ namespace {
 
 // A bead's planet paragraph speaks about the person, not the bead, so beads
 // sharing a planet share one text.
-const QString& SunPlanetText()
+const QString& sunPlanetText()
 {
     static const QString text =
         u"You like to be the center of attraction and feel most alive when others notice you. You are a born "
@@ -21,7 +21,7 @@ const QString& SunPlanetText()
     return text;
 }
 
-const QString& MoonPlanetText()
+const QString& moonPlanetText()
 {
     static const QString text =
         u"You are the silent types who think before you speak and act. You are caring and helpful, and you "
@@ -30,7 +30,7 @@ const QString& MoonPlanetText()
     return text;
 }
 
-const QString& MarsPlanetText()
+const QString& marsPlanetText()
 {
     static const QString text =
         u"You have a lot of energy and enthusiasm for whatever you decide to take on. You love to start new "
@@ -39,7 +39,7 @@ const QString& MarsPlanetText()
     return text;
 }
 
-const QString& MercuryPlanetText()
+const QString& mercuryPlanetText()
 {
     static const QString text =
         u"You are very methodical and go by the book, planning each step before you take it. You are "
@@ -48,7 +48,7 @@ const QString& MercuryPlanetText()
     return text;
 }
 
-const QString& JupiterPlanetText()
+const QString& jupiterPlanetText()
 {
     static const QString text =
         u"You will know the answers to all the questions your friends bring to you, because you read widely "
@@ -57,7 +57,7 @@ const QString& JupiterPlanetText()
     return text;
 }
 
-const QString& VenusPlanetText()
+const QString& venusPlanetText()
 {
     static const QString text =
         u"You are the fun people who love enjoying life to the full. You have a keen eye for beauty and "
@@ -66,7 +66,7 @@ const QString& VenusPlanetText()
     return text;
 }
 
-const QString& SaturnPlanetText()
+const QString& saturnPlanetText()
 {
     static const QString text =
         u"You are very reliable and solid people. You are disciplined and patient, and you finish what you "
@@ -87,7 +87,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"spirituality and meditation and slowly rises above worldly desires and fears. It is believed to "
          u"bring prosperity, wealth and respect, while teaching detachment from the things which money can "
          u"buy."_s,
-         u"Sun"_s, SunPlanetText(), u"Lord Shiva"_s, u"1"_s, u"Monday"_s, u"Aum Hreem Namah. Om Namah Shivaya"_s,
+         u"Sun"_s, sunPlanetText(), u"Lord Shiva"_s, u"1"_s, u"Monday"_s, u"Aum Hreem Namah. Om Namah Shivaya"_s,
          u"Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes"_s,
          u"Chronic Asthma, TB, Paralysis, Heart Problems, Mental Anxiety, Eye problems, Bone Pain, Headache"_s,
          u"This should be capped with gold or silver and worn around the neck."_s},
@@ -96,7 +96,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"friend. It represents the union of Lord Shiva and Parvati and brings harmony between two people. "
          u"It helps those who suffer from sleeplessness to find restful nights and a calmer mind. Kept in the "
          u"home, it strengthens family unity and brings husband and wife closer together."_s,
-         u"Moon"_s, MoonPlanetText(), u"ArdhaNareeshwara"_s, u"2"_s, u"Monday"_s, u"Aum Namah"_s,
+         u"Moon"_s, moonPlanetText(), u"ArdhaNareeshwara"_s, u"2"_s, u"Monday"_s, u"Aum Namah"_s,
          u"Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, Sympathetic Nervous System, "
          u"Saliva"_s,
          u"Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye Problems, Mental "
@@ -108,7 +108,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"fire. It burns away past mistakes and brings relief from mental illness, guilt and sadness. The "
          u"wearer becomes more confident and finds lasting happiness. It also sharpens the mind and grants "
          u"wisdom to those who seek it."_s,
-         u"Mars"_s, MarsPlanetText(), u"God Agni"_s, u"9"_s, u"Monday"_s, u"Aum Kleem Namah, Om Namah Shivaya"_s,
+         u"Mars"_s, marsPlanetText(), u"God Agni"_s, u"9"_s, u"Monday"_s, u"Aum Kleem Namah, Om Namah Shivaya"_s,
          u"Adrenal Glands, Sex Glands, Red Blood Cells, Stomach Disorders, Blood Pressure Disorders"_s,
          u"Depression, Schizophrenia, Psychosis, Blood Pressure, Menstruation, Mood Swings, Fever, Jaundice"_s,
          u"Take three beads of 3 mukhi rudraksha, wash it with Ganga Jal and unboiled milk. Wear them around your "
@@ -118,7 +118,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"creator, and the four Vedas. It is very good for students and teachers, as it improves memory, "
          u"learning and speech. Writers and scientists also benefit from it. It encourages logical thinking "
          u"and clear expression and helps the wearer overcome dullness of mind."_s,
-         u"Mercury"_s, MercuryPlanetText(), u"God Brahma"_s, u"5"_s, u"Monday"_s, u"Aum Hreem Namah"_s,
+         u"Mercury"_s, mercuryPlanetText(), u"God Brahma"_s, u"5"_s, u"Monday"_s, u"Aum Hreem Namah"_s,
          u"Arms, Brain Disorders, Hands, Lungs, Sensory organs, Thyroid Glands"_s,
          u"Blood Circulation, Cough, Brain Disorders, Asthma, Respiratory Problems, Paralysis"_s,
          u"Take three beads of 4 mukhi rudraksha, wash it with Ganga Jal and unboiled milk and then paint it with "
@@ -128,7 +128,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"its five faces stand for the five elements of earth, water, fire, air and ether. It is believed to "
          u"wash away the five sins of lust, anger, greed, attachment and ego. A rosary of 108 such beads is "
          u"used for meditation and the chanting of mantras, and brings peace and good health."_s,
-         u"Jupiter"_s, JupiterPlanetText(), u"Lord Shiva"_s, u"3"_s, u"Monday"_s, u"Aum Hreem Namah"_s,
+         u"Jupiter"_s, jupiterPlanetText(), u"Lord Shiva"_s, u"3"_s, u"Monday"_s, u"Aum Hreem Namah"_s,
          u"Liver, Gallbladder, Pituitary Glands, Blood Pressure Disorders"_s,
          u"Blood Pressure, Mental Instability, Obesity, Heart Problems, Stress, Anger Management, Diabetes, Piles, "
          u"Neurotic Problems, Constipation"_s,
@@ -138,7 +138,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"This bead is said to be a remedy for the ill effects of Venus. It improves relationships and "
          u"brings love, trust and harmony to married life. It also awakens creativity and helps artists, "
          u"designers and performers."_s,
-         u"Venus"_s, VenusPlanetText(), u"Lord Kartikeya"_s, u"6"_s, u"Monday"_s, u"Aum Hreem Hum Namah"_s,
+         u"Venus"_s, venusPlanetText(), u"Lord Kartikeya"_s, u"6"_s, u"Monday"_s, u"Aum Hreem Hum Namah"_s,
          u"Neck, Kidneys, Throat, sexual organs, Thyroid Glands"_s,
          u"Epilepsy, Gynecological Problem, Hysteria, Reproductive Problems"_s,
          u"Take three beads of 6 mukhi rudraksha and tie them on a red thread. You can wear them on your right "
@@ -147,7 +147,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"This bead is said to be a remedy for the ill effects of Saturn. It is blessed by Goddess "
          u"Mahalaxmi, the giver of riches, and protects the health of the wearer. It is believed to bring "
          u"name and fame, steady wealth and good fortune in business and trade."_s,
-         u"Saturn"_s, SaturnPlanetText(), u"Goddess Mahalaxmi"_s, u"8"_s, u"Monday"_s, u"Aum Hum Namah"_s,
+         u"Saturn"_s, saturnPlanetText(), u"Goddess Mahalaxmi"_s, u"8"_s, u"Monday"_s, u"Aum Hum Namah"_s,
          u"Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency"_s,
          u"Asthma, Pharyngitis, Impotency, Respiratory Disorder"_s,
          u"Take three beads of 7 mukhi rudraksha and tie them on a red thread. Wear them around your neck or keep "
@@ -188,7 +188,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"This bead is good for people who are in public office, government service or business. It is "
          u"blessed by the Sun and gives the wearer the radiance and confidence to rule. It guards them "
          u"against enemies and accidents and brings material gains."_s,
-         u"Sun"_s, SunPlanetText(), u"Lord Sun"_s, u"NA"_s, u"Monday"_s,
+         u"Sun"_s, sunPlanetText(), u"Lord Sun"_s, u"NA"_s, u"Monday"_s,
          u"Aum Kraum Ksaum Raum Namah, Shree Suryay Namah"_s, u"Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes"_s,
          u"Anxiety, Mental Illness, Bone Diseases, Rickets, Osteoporosis"_s,
          u"Wear only one bead of 12 mukhi rudraksh capped with gold or silver on a red thread with chanting of "
@@ -198,7 +198,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"of love, and makes the wearer charming and attractive to others. It is believed to have great "
          u"curing powers and to give authority and success to those in the arts, in business and in public "
          u"life."_s,
-         u"Venus"_s, VenusPlanetText(), u"Lord Kamadeva"_s, u"NA"_s, u"Monday"_s, u"Aum Hreem Namah"_s,
+         u"Venus"_s, venusPlanetText(), u"Lord Kamadeva"_s, u"NA"_s, u"Monday"_s, u"Aum Hreem Namah"_s,
          u"Neck, Kidneys, Throat, Sexual organs, Thyroid Glands"_s, u"Muscle Diseases"_s,
          u"Wear only one bead of 13 mukhi rudraksh on a red thread after washing with spring water or unboiled milk "
          u"with chanting of mantra."_s},
@@ -209,7 +209,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
          u"visualization, so the wearer can foresee events and make the best decisions. It brings an end to "
          u"family disputes and creates lasting peace at home. It also protects the wearer from danger, "
          u"misfortune and negative energy."_s,
-         u"Saturn"_s, SaturnPlanetText(), u"Lord Shiva"_s, u"NA"_s, u"Monday"_s, u"Aum Namah"_s,
+         u"Saturn"_s, saturnPlanetText(), u"Lord Shiva"_s, u"NA"_s, u"Monday"_s, u"Aum Namah"_s,
          u"Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands"_s, u"Brain Diseases"_s,
          u"Wear only one bead of 14 mukhi rudraksh capped with gold or silver on a red thread or keep in the place "
          u"of worship."_s},

@@ -44,7 +44,7 @@ bool isThirtyDayMonth(int monthPosition)
 
 } // namespace
 
-QStringList DayEntries()
+QStringList dayEntries()
 {
     QStringList days;
     for (int day = 1; day <= 31; ++day)
@@ -52,7 +52,7 @@ QStringList DayEntries()
     return days;
 }
 
-QStringList MonthNames()
+QStringList monthNames()
 {
     QStringList months;
     for (const CutOff& cutOff : kCutOffs)
@@ -60,7 +60,7 @@ QStringList MonthNames()
     return months;
 }
 
-QStringList YearEntries()
+QStringList yearEntries()
 {
     QStringList years;
     for (int year = kFirstYear; year <= kLastYear; ++year)
@@ -86,7 +86,7 @@ BirthDetailsRefusal CheckBirthDetails(QStringView nameText, int dayPosition, int
     return BirthDetailsRefusal::None;
 }
 
-QString RefusalMessage(BirthDetailsRefusal refusal)
+QString refusalMessage(BirthDetailsRefusal refusal)
 {
     switch (refusal) {
     case BirthDetailsRefusal::NameMissing:
@@ -101,11 +101,6 @@ QString RefusalMessage(BirthDetailsRefusal refusal)
     return {};
 }
 
-MessageIcon RefusalIcon(BirthDetailsRefusal refusal)
-{
-    return refusal == BirthDetailsRefusal::NameMissing ? MessageIcon::Critical : MessageIcon::Information;
-}
-
 QString SunSignOf(QStringView monthName, int day)
 {
     for (const CutOff& cutOff : kCutOffs) {
@@ -115,7 +110,7 @@ QString SunSignOf(QStringView monthName, int day)
     return {};
 }
 
-void FillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
+void fillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
                        QStringView yearText)
 {
     // Only spaces are trimmed; a tab or line break inside the name stays.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "desktop.h"
 #include "readingrecord.h"
 
 #include <QStringList>
@@ -19,23 +18,22 @@ enum class BirthDetailsRefusal
 };
 
 // The entries of the main window's three select-only lists.
-QStringList DayEntries();  // "1" .. "31"
-QStringList MonthNames();  // "January" .. "December"
-QStringList YearEntries(); // "1900" .. "2050"
+QStringList dayEntries();  // "1" .. "31"
+QStringList monthNames();  // "January" .. "December"
+QStringList yearEntries(); // "1900" .. "2050"
 
 // dayPosition and monthPosition are 0-based positions in the day and month
 // lists; yearText is the year list's text.
 BirthDetailsRefusal CheckBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText);
 
-QString RefusalMessage(BirthDetailsRefusal refusal);
-MessageIcon RefusalIcon(BirthDetailsRefusal refusal);
+QString refusalMessage(BirthDetailsRefusal refusal);
 
 // The sun sign for a day of a month by the program's cut-off table, or an
 // empty text for a month name outside the table.
 QString SunSignOf(QStringView monthName, int day);
 
 // Fills every field of the record from accepted details.
-void FillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
+void fillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
                        QStringView yearText);
 
 } // namespace beadstar

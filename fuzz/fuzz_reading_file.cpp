@@ -18,7 +18,7 @@ namespace {
 
 // Written out here rather than taken from the sign table, so that a fault in
 // the table cannot hide a fault in the reader.
-const QStringList& SignNames()
+const QStringList& signNames()
 {
     static const QStringList names{u"Aries"_s,       u"Taurus"_s,    u"Gemini"_s,   u"Cancer"_s,
                                    u"Leo"_s,         u"Virgo"_s,     u"Libra"_s,    u"Scorpio"_s,
@@ -26,44 +26,44 @@ const QStringList& SignNames()
     return names;
 }
 
-void Require(bool condition)
+void require(bool condition)
 {
     if (!condition) {
         std::abort();
     }
 }
 
-void CheckReader(const QByteArray& bytes)
+void checkReader(const QByteArray& bytes)
 {
-    const std::optional<QString> sign = beadstar::ParseReading(bytes);
+    const std::optional<QString> sign = beadstar::parseReading(bytes);
     if (!sign) {
         return;
     }
-    Require(SignNames().contains(*sign));
+    require(signNames().contains(*sign));
 
-    const QByteArray saved = beadstar::SerializeReading(*sign);
-    Require(beadstar::ParseReading(saved) == sign);
+    const QByteArray saved = beadstar::serializeReading(*sign);
+    require(beadstar::parseReading(saved) == sign);
     // Whatever follows the first line must not change what the file holds.
-    Require(beadstar::ParseReading(saved + bytes) == sign);
+    require(beadstar::parseReading(saved + bytes) == sign);
 }
 
-void CheckCodec(const QByteArray& bytes)
+void checkCodec(const QByteArray& bytes)
 {
     const QString latin = QString::fromLatin1(bytes);
     const QString decoded = beadstar::DecodeText(latin);
-    Require(decoded.size() <= latin.size());
+    require(decoded.size() <= latin.size());
     // Nothing was left out, so every decoded character is Latin-1 and the
     // way back must give the input again.
     if (decoded.size() == latin.size()) {
-        Require(beadstar::EncodeText(decoded) == latin);
+        require(beadstar::EncodeText(decoded) == latin);
     }
 
     // Typed or stored text need not be Latin-1 at all.
     const QString wide = QString::fromUtf8(bytes);
     const QString encoded = beadstar::EncodeText(wide);
-    Require(encoded.size() <= wide.size());
+    require(encoded.size() <= wide.size());
     const QString back = beadstar::DecodeText(encoded);
-    Require(back.size() <= encoded.size());
+    require(back.size() <= encoded.size());
     // Only a character outside Latin-1 may change on the way, into '?'. A
     // surrogate pair may count as one character or two, so such input is
     // left to the length checks above.
@@ -76,7 +76,7 @@ void CheckCodec(const QByteArray& bytes)
                 c = u'?';
             }
         }
-        Require(paired || back == expected);
+        require(paired || back == expected);
     }
 }
 
@@ -85,7 +85,7 @@ void CheckCodec(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    CheckReader(bytes);
-    CheckCodec(bytes);
+    checkReader(bytes);
+    checkCodec(bytes);
     return 0;
 }

@@ -2,6 +2,7 @@
 // address carries what two people typed, so whatever they typed must arrive
 // exactly, over https, at the configured host, and nothing typed may add,
 // remove or reorder a query key.
+#include "buildconfig.h"
 #include "referral.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void Require(bool condition)
+void require(bool condition)
 {
     if (!condition) {
         std::abort();
@@ -26,7 +27,7 @@ void Require(bool condition)
 
 // A receiver that decodes forms reads "+" as a space, so a value may hold
 // nothing but unreserved characters and escapes.
-bool FullyEncoded(const QByteArray& value)
+bool fullyEncoded(const QByteArray& value)
 {
     for (const char c : value) {
         const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -40,7 +41,7 @@ bool FullyEncoded(const QByteArray& value)
 
 // The input holds the five boxes in form order, separated by NUL bytes; a
 // missing box is empty and further NULs belong to the last box.
-beadstar::ReferralFields FieldsFrom(const QByteArray& bytes)
+beadstar::ReferralFields fieldsFrom(const QByteArray& bytes)
 {
     QString boxes[5];
     qsizetype start = 0;
@@ -55,35 +56,35 @@ beadstar::ReferralFields FieldsFrom(const QByteArray& bytes)
         start = end + 1;
     }
     // The form trims each box before anything sees it.
-    return {beadstar::TrimSpaces(boxes[0]), beadstar::TrimSpaces(boxes[1]), beadstar::TrimSpaces(boxes[2]),
-            beadstar::TrimSpaces(boxes[3]), beadstar::TrimSpaces(boxes[4])};
+    return {beadstar::trimSpaces(boxes[0]), beadstar::trimSpaces(boxes[1]), beadstar::trimSpaces(boxes[2]),
+            beadstar::trimSpaces(boxes[3]), beadstar::trimSpaces(boxes[4])};
 }
 
-void CheckUrl(const beadstar::ReferralFields& fields, const QUrl& url)
+void checkUrl(const beadstar::ReferralFields& fields, const QUrl& url)
 {
     static const QUrl mainSite(QString::fromUtf8(BEADSTAR_MAKER_MAIN_SITE));
     static const QString programSiteRoot = QString::fromUtf8(BEADSTAR_PROGRAM_SITE) + u'/';
 
-    Require(url.isValid());
-    Require(url.scheme() == u"https"_s);
-    Require(url.host() == mainSite.host());
-    Require(url.port() == mainSite.port());
-    Require(url.userInfo().isEmpty());
-    Require(url.path() == mainSite.path() + u"/strl-refer-a-friend.php"_s);
-    Require(!url.hasFragment());
+    require(url.isValid());
+    require(url.scheme() == u"https"_s);
+    require(url.host() == mainSite.host());
+    require(url.port() == mainSite.port());
+    require(url.userInfo().isEmpty());
+    require(url.path() == mainSite.path() + u"/strl-refer-a-friend.php"_s);
+    require(!url.hasFragment());
 
     const QString expected[6] = {fields.name,       fields.email,       fields.message,
                                  fields.friendName, fields.friendEmail, programSiteRoot};
     const QByteArrayList pairs = url.query(QUrl::FullyEncoded).toLatin1().split('&');
-    Require(pairs.size() == 6);
+    require(pairs.size() == 6);
     for (int i = 0; i < 6; ++i) {
         const QByteArray& pair = pairs[i];
         const qsizetype equals = pair.indexOf('=');
-        Require(equals > 0);
-        Require(pair.left(equals) == "taf" + QByteArray::number(i + 1));
+        require(equals > 0);
+        require(pair.left(equals) == "taf" + QByteArray::number(i + 1));
         const QByteArray value = pair.mid(equals + 1);
-        Require(FullyEncoded(value));
-        Require(QUrl::fromPercentEncoding(value) == expected[i]);
+        require(fullyEncoded(value));
+        require(QUrl::fromPercentEncoding(value) == expected[i]);
     }
 }
 
@@ -92,11 +93,11 @@ void CheckUrl(const beadstar::ReferralFields& fields, const QUrl& url)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const beadstar::ReferralFields fields = FieldsFrom(bytes);
+    const beadstar::ReferralFields fields = fieldsFrom(bytes);
 
     // The checks must give an answer for anything typed; which one is the
     // form's business, not this target's.
-    static_cast<void>(beadstar::ReferralRefusal(fields));
-    CheckUrl(fields, beadstar::ReferralUrl(fields));
+    static_cast<void>(beadstar::referralRefusal(fields));
+    checkUrl(fields, beadstar::referralUrl(fields));
     return 0;
 }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-QStringList InputFiles(const QStringList& arguments)
+QStringList inputFiles(const QStringList& arguments)
 {
     QStringList files;
     for (const QString& argument : arguments) {
@@ -38,7 +38,7 @@ QStringList InputFiles(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     const QCoreApplication app(argc, argv);
-    const QStringList files = InputFiles(app.arguments().mid(1));
+    const QStringList files = inputFiles(app.arguments().mid(1));
     if (files.isEmpty()) {
         std::fprintf(stderr, "no inputs to replay\n");
         return 1;

@@ -80,7 +80,7 @@ void AddPicToRTB(QTextCursor& cursor, int beadNumber)
     if (document == nullptr) {
         return;
     }
-    const QUrl name(BeadPictureName(beadNumber));
+    const QUrl name(beadPictureName(beadNumber));
     QImage picture = document->resource(QTextDocument::ImageResource, name).value<QImage>();
     if (picture.isNull()) {
         picture = beadPicture(beadNumber);
@@ -98,7 +98,7 @@ void AddPicToRTB(QTextCursor& cursor, int beadNumber)
     cursor.insertImage(format);
 }
 
-QString BeadPictureName(int beadNumber)
+QString beadPictureName(int beadNumber)
 {
     return u"beadstar://bead/%1"_s.arg(beadNumber);
 }

@@ -32,10 +32,10 @@ private:
 };
 
 // Puts bead picture k into the document at the cursor as an embedded image
-// named BeadPictureName(k), its pixels taken from the program's resources.
+// named beadPictureName(k), its pixels taken from the program's resources.
 void AddPicToRTB(QTextCursor& cursor, int beadNumber);
 
 // The document resource name of bead picture k, e.g. "beadstar://bead/3".
-QString BeadPictureName(int beadNumber);
+QString beadPictureName(int beadNumber);
 
 } // namespace beadstar

@@ -25,7 +25,7 @@ constexpr qreal kBodyPointSize = 10;
 constexpr qreal kNamePointSize = 16;
 const QColor kTitleColor(0, 0, 0);
 
-void WriteTitle(const ReadingRecord& record, QTextDocument& document)
+void writeTitle(const ReadingRecord& record, QTextDocument& document)
 {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
@@ -48,7 +48,7 @@ void WriteTitle(const ReadingRecord& record, QTextDocument& document)
     cursor.insertBlock(QTextBlockFormat(), details);
 }
 
-QPageSize LocalPaperSize()
+QPageSize localPaperSize()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                       : QPageSize(QPageSize::A4);
@@ -56,7 +56,7 @@ QPageSize LocalPaperSize()
 
 } // namespace
 
-QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& document)
+QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& document)
 {
     // Also drops the pictures of an earlier reading from the resources.
     document.clear();
@@ -65,7 +65,7 @@ QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& do
     document.setDefaultFont(font);
     document.setMetaInformation(QTextDocument::DocumentTitle,
                                 record.PersonName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.PersonName);
-    WriteTitle(record, document);
+    writeTitle(record, document);
     PrintTarget target(document);
     const QList<int> beads = ComposeBeadReport(record, target);
     // Paper has many more dots than a screen: the double-size drawings keep
@@ -73,15 +73,15 @@ QList<int> ComposePrintableReport(const ReadingRecord& record, QTextDocument& do
     for (int bead : beads) {
         const QImage sharp(u":/beads/bead-%1@2x.png"_s.arg(bead, 2, 10, QLatin1Char('0')));
         if (!sharp.isNull()) {
-            document.addResource(QTextDocument::ImageResource, QUrl(BeadPictureName(bead)), sharp);
+            document.addResource(QTextDocument::ImageResource, QUrl(beadPictureName(bead)), sharp);
         }
     }
     return beads;
 }
 
-QString ExportReadingPdf(const QString& path, QTextDocument& doc)
+QString exportReadingPdf(const QString& path, QTextDocument& doc)
 {
-    return WriteFileAtomically(path, [&doc](QIODevice& device) {
+    return writeFileAtomically(path, [&doc](QIODevice& device) {
         {
             // The writer finishes the PDF when the document's printing ends
             // its painter, so it is done with the device when it goes out of
@@ -89,39 +89,13 @@ QString ExportReadingPdf(const QString& path, QTextDocument& doc)
             QPdfWriter writer(&device);
             writer.setCreator(u"Beadstar"_s);
             writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
-            writer.setPageSize(LocalPaperSize());
+            writer.setPageSize(localPaperSize());
             doc.print(&writer);
         }
         // Printing reports nothing when it cannot start; an empty file is then
         // the only sign of it.
         return device.pos() == 0 ? u"the reading could not be laid out as PDF"_s : QString();
     });
-}
-
-FileDialogRequest ExportPdfDialog()
-{
-    FileDialogRequest request;
-    request.title = u"Export as PDF"_s;
-    request.filter = u"PDF (*.pdf)"_s;
-    request.defaultSuffix = u"pdf"_s;
-    request.confirmOverwrite = true;
-    return request;
-}
-
-bool ExportReading(Desktop& desktop, const ReadingRecord& record)
-{
-    const QString path = desktop.getSaveFileName(ExportPdfDialog());
-    if (path.isEmpty()) {
-        return false;
-    }
-    QTextDocument document;
-    ComposePrintableReport(record, document);
-    const QString reason = ExportReadingPdf(path, document);
-    if (!reason.isEmpty()) {
-        desktop.showMessage(MessageIcon::Critical, u"The reading was not exported.\n\n%1"_s.arg(reason));
-        return false;
-    }
-    return true;
 }
 
 } // namespace beadstar

@@ -14,27 +14,28 @@ namespace {
 constexpr double kMinimumContrast = 4.5;
 constexpr double kLightnessStep = 0.01;
 
-double Linear(double channel)
+double linearChannel(double channel)
 {
     return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-double RelativeLuminance(const QColor& color)
+double relativeLuminance(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
+           0.0722 * linearChannel(rgb.blueF());
 }
 
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
+double contrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor PrintColor(const QColor& screenColor)
+QColor printColor(const QColor& screenColor)
 {
     const QColor hsl = screenColor.toHsl();
     // Grey has no hue of its own; Qt reports it as -1.
@@ -44,7 +45,7 @@ QColor PrintColor(const QColor& screenColor)
     // black) instead of collapsing them all to one shade.
     double lightness = std::min<double>(hsl.lightnessF(), 1.0 - hsl.lightnessF());
     QColor result = QColor::fromHslF(hue, saturation, static_cast<float>(lightness));
-    while (ContrastRatio(result, Qt::white) < kMinimumContrast && lightness > 0.0) {
+    while (contrastRatio(result, Qt::white) < kMinimumContrast && lightness > 0.0) {
         lightness = std::max(0.0, lightness - kLightnessStep);
         result = QColor::fromHslF(hue, saturation, static_cast<float>(lightness));
     }
@@ -61,7 +62,7 @@ void PrintTarget::clear() {}
 
 void PrintTarget::setColor(const QColor& color)
 {
-    m_document.setColor(PrintColor(color));
+    m_document.setColor(printColor(color));
 }
 
 void PrintTarget::setBold(bool bold)

@@ -10,13 +10,13 @@ namespace beadstar {
 // hue and saturation, its lightness mirrored when the colour is light and
 // then lowered until the text reads clearly on white. Colours that already
 // read well on white are kept.
-QColor PrintColor(const QColor& screenColor);
+QColor printColor(const QColor& screenColor);
 
 // Contrast ratio of two colours as used for legibility, 1 (none) to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
+double contrastRatio(const QColor& a, const QColor& b);
 
 // Takes the composed report into a paper document: each colour is replaced by
-// its PrintColor, everything else reaches the document unchanged. The paper
+// its printColor, everything else reaches the document unchanged. The paper
 // document has no read-only flag, and emptying it is left to its owner, who
 // may have put a title in front of the report.
 class PrintTarget : public RichTextTarget

@@ -43,7 +43,7 @@ const std::array<BeadSection, 10> kBeadSections{{
 }};
 
 // Only a..z: the bead titles must not change with the user's locale.
-QString AsciiUpper(const QString& text)
+QString asciiUpper(const QString& text)
 {
     QString result = text;
     for (QChar& ch : result) {
@@ -54,40 +54,40 @@ QString AsciiUpper(const QString& text)
     return result;
 }
 
-void Write(RichTextTarget& target, const QColor& color, const QString& text)
+void writeText(RichTextTarget& target, const QColor& color, const QString& text)
 {
     target.setColor(color);
     target.insertText(text);
 }
 
-void WriteBold(RichTextTarget& target, const QColor& color, const QString& text)
+void writeBold(RichTextTarget& target, const QColor& color, const QString& text)
 {
     target.setBold(true);
-    Write(target, color, text);
+    writeText(target, color, text);
     target.setBold(false);
 }
 
-void WriteCareList(RichTextTarget& target, const CareList& list)
+void writeCareList(RichTextTarget& target, const CareList& list)
 {
-    WriteBold(target, kListHeading, list[0] + kLineBreak);
+    writeBold(target, kListHeading, list[0] + kLineBreak);
     for (std::size_t i = 1; i < list.size(); ++i) {
-        Write(target, kListItem, list[i] + kLineBreak);
+        writeText(target, kListItem, list[i] + kLineBreak);
     }
     target.insertText(kLineBreak);
 }
 
-void WriteBeadSection(RichTextTarget& target, int beadNumber)
+void writeBeadSection(RichTextTarget& target, int beadNumber)
 {
     const BeadRow& bead = BeadTable(beadNumber);
     target.insertText(kLineBreak + kLineBreak);
-    WriteBold(target, kBeadMarker, u"Rudraksha"_s + kLineBreak);
-    WriteBold(target, kBeadTitle, AsciiUpper(bead.BeadName) + kLineBreak + kLineBreak);
+    writeBold(target, kBeadMarker, u"Rudraksha"_s + kLineBreak);
+    writeBold(target, kBeadTitle, asciiUpper(bead.BeadName) + kLineBreak + kLineBreak);
     target.insertPicture(beadNumber);
     // This break ends the picture's line.
     target.insertText(kLineBreak);
     for (const BeadSection& section : kBeadSections) {
-        WriteBold(target, kSectionHeading, section.heading + kLineBreak);
-        Write(target, kSectionValue, bead.*section.field + kLineBreak + kLineBreak);
+        writeBold(target, kSectionHeading, section.heading + kLineBreak);
+        writeText(target, kSectionValue, bead.*section.field + kLineBreak + kLineBreak);
     }
 }
 
@@ -100,28 +100,28 @@ QList<int> ComposeBeadReport(const ReadingRecord& record, RichTextTarget& target
     target.setReadOnly(false);
     target.clear();
 
-    WriteCareList(target, BenefitsList());
-    WriteCareList(target, DosList());
-    WriteCareList(target, DontsList());
+    writeCareList(target, BenefitsList());
+    writeCareList(target, DosList());
+    writeCareList(target, DontsList());
 
-    WriteBold(target, kInputDetails, u"Input Details"_s + kLineBreak);
-    Write(target, kInputDetails, u"Name: "_s + record.PersonName + kLineBreak);
-    Write(target, kInputDetails,
-          u"Date of Birth: "_s + record.BirthMonthName + u' ' + QString::number(record.BirthDay) + u", "_s +
-              QString::number(record.BirthYear) + kLineBreak);
-    WriteBold(target, kInputDetails, u"Corresponding Ruling Planet: "_s);
+    writeBold(target, kInputDetails, u"Input Details"_s + kLineBreak);
+    writeText(target, kInputDetails, u"Name: "_s + record.PersonName + kLineBreak);
+    writeText(target, kInputDetails,
+              u"Date of Birth: "_s + record.BirthMonthName + u' ' + QString::number(record.BirthDay) + u", "_s +
+                  QString::number(record.BirthYear) + kLineBreak);
+    writeBold(target, kInputDetails, u"Corresponding Ruling Planet: "_s);
     // An unknown sign has no planet and no line break, so the bead label
     // follows on the same line.
     if (const std::optional<int> sign = FindSignIndex(record.SunSign)) {
-        Write(target, kInputDetails, SignTable()[*sign].Planet + kLineBreak);
+        writeText(target, kInputDetails, SignTable()[*sign].Planet + kLineBreak);
     }
-    WriteBold(target, kInputDetails, u"Corresponding Rudraksha: "_s + kLineBreak);
+    writeBold(target, kInputDetails, u"Corresponding Rudraksha: "_s + kLineBreak);
     for (int bead : beads) {
-        Write(target, kInputDetails, BeadTable(bead).BeadName + kLineBreak);
+        writeText(target, kInputDetails, BeadTable(bead).BeadName + kLineBreak);
     }
 
     for (int bead : beads) {
-        WriteBeadSection(target, bead);
+        writeBeadSection(target, bead);
     }
 
     target.setReadOnly(true);

@@ -10,7 +10,5 @@ function(beadstar_add_fuzz_replay name layer)
     set_tests_properties(fuzz/${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
-beadstar_add_fuzz_replay(fuzz_reading_file report)
-beadstar_add_fuzz_replay(fuzz_referral_url web
-    BEADSTAR_MAKER_MAIN_SITE="${BEADSTAR_MAKER_MAIN_SITE}"
-    BEADSTAR_PROGRAM_SITE="${BEADSTAR_PROGRAM_SITE}")
+beadstar_add_fuzz_replay(fuzz_reading_file readingfile)
+beadstar_add_fuzz_replay(fuzz_referral_url core)

@@ -1,16 +1,15 @@
 #include "beadstarapp.h"
 
-#include "dialogreportprinter.h"
 #include "endprogram.h"
-#include "farewellwindow.h"
 #include "frmbeadstarresult.h"
+#include "frmfarewell.h"
 #include "frmmain.h"
+#include "programwindow.h"
+#include "theme.h"
 #include "updatereminder.h"
-#include "webpages.h"
-
-#include "look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QSettings>
 
@@ -20,15 +19,6 @@ namespace beadstar {
 
 BeadstarApp::BeadstarApp(Desktop& desktop, QSettings& settings, const QString& lockPath)
     : m_desktop(desktop)
-    , m_ownPrinter(std::make_unique<DialogReportPrinter>(desktop))
-    , m_printer(m_ownPrinter.get())
-    , m_settings(settings)
-    , m_lock(lockPath)
-{}
-
-BeadstarApp::BeadstarApp(Desktop& desktop, ReportPrinter& printer, QSettings& settings, const QString& lockPath)
-    : m_desktop(desktop)
-    , m_printer(&printer)
     , m_settings(settings)
     , m_lock(lockPath)
 {}
@@ -40,18 +30,19 @@ BeadstarApp::~BeadstarApp()
     delete m_farewell;
 }
 
-void BeadstarApp::PrepareApplication()
+void BeadstarApp::prepareApplication()
 {
     QApplication::setApplicationName(u"beadstar"_s);
+    QApplication::setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
     // Lets Wayland desktops match the windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(u"example.starloom.Beadstar"_s);
     // The program ends only when the farewell window is left, never because
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
 }
 
-bool BeadstarApp::Start()
+bool BeadstarApp::start()
 {
     if (!m_lock.tryLock()) {
         m_desktop.showMessage(MessageIcon::Information, u"Application is already running"_s);
@@ -60,18 +51,18 @@ bool BeadstarApp::Start()
     }
     // The generator behind the desktop seeds itself; nothing to do here.
     CheckUpdateReminder(m_desktop, m_settings);
-    frmMain* main = ShowMain();
-    CoBrand_Randomize(m_desktop, main->CoBrandBanner(), main->FullBrandBanner());
+    frmMain* main = showMain();
+    CoBrand_Randomize(m_desktop, main->coBrandBanner(), main->fullBrandBanner());
     return true;
 }
 
-frmMain* BeadstarApp::ShowMain()
+frmMain* BeadstarApp::showMain()
 {
     auto* main = new frmMain(m_desktop, m_record);
     main->setAttribute(Qt::WA_DeleteOnClose);
-    connect(main, &frmMain::readingMade, this, &BeadstarApp::OnReadingMade);
-    connect(main, &frmMain::readingOpened, this, &BeadstarApp::OnReadingOpened);
-    connect(main, &frmMain::leaving, this, &BeadstarApp::ShowFarewell);
+    connect(main, &frmMain::readingMade, this, &BeadstarApp::onReadingMade);
+    connect(main, &frmMain::readingOpened, this, &BeadstarApp::onReadingOpened);
+    connect(main, &frmMain::leaving, this, &BeadstarApp::showFarewell);
     m_main = main;
     main->show();
     return main;
@@ -79,60 +70,60 @@ frmMain* BeadstarApp::ShowMain()
 
 // The result window is filled completely before it is shown, so the user
 // never sees it half written.
-frmBeadstarResult* BeadstarApp::ShowResult()
+frmBeadstarResult* BeadstarApp::showResult()
 {
-    auto* result = new frmBeadstarResult(m_desktop, *m_printer, m_record);
+    auto* result = new frmBeadstarResult(m_desktop, m_record);
     result->setAttribute(Qt::WA_DeleteOnClose);
-    connect(result, &frmBeadstarResult::backRequested, this, &BeadstarApp::OnBack);
-    connect(result, &frmBeadstarResult::leaving, this, &BeadstarApp::ShowFarewell);
+    connect(result, &frmBeadstarResult::backRequested, this, &BeadstarApp::onBack);
+    connect(result, &frmBeadstarResult::leaving, this, &BeadstarApp::showFarewell);
     result->ShowSignProfile();
-    result->ShowReport();
+    result->showReport();
     m_result = result;
     result->show();
     return result;
 }
 
-frmFarewell& BeadstarApp::Farewell()
+frmFarewell& BeadstarApp::farewell()
 {
     if (!m_farewell)
         m_farewell = new frmFarewell(m_desktop);
     return *m_farewell;
 }
 
-void BeadstarApp::ShowFarewell()
+void BeadstarApp::showFarewell()
 {
-    Farewell().show();
+    farewell().show();
 }
 
-void BeadstarApp::HideFarewell()
+void BeadstarApp::hideFarewell()
 {
-    Farewell().hide();
+    farewell().hide();
 }
 
-void BeadstarApp::OnReadingMade()
+void BeadstarApp::onReadingMade()
 {
-    ShowResult();
+    showResult();
     if (m_main)
-        m_main->CloseForReading();
+        m_main->closeForReading();
 }
 
 // Closing the main window here is an ordinary close, which brings up the
 // farewell window; it is hidden again at once because the user goes on.
-void BeadstarApp::OnReadingOpened()
+void BeadstarApp::onReadingOpened()
 {
-    ShowResult();
+    showResult();
     if (m_main)
         m_main->close();
-    HideFarewell();
+    hideFarewell();
 }
 
-void BeadstarApp::OnBack()
+void BeadstarApp::onBack()
 {
     QPointer<frmBeadstarResult> result = m_result;
-    ShowMain();
+    showMain();
     if (result)
         result->close();
-    HideFarewell();
+    hideFarewell();
 }
 
 } // namespace beadstar

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "desktop.h"
-#include "farewellwindow.h"
 #include "frmbeadstarresult.h"
+#include "frmfarewell.h"
 #include "frmmain.h"
 #include "instancelock.h"
 #include "readingrecord.h"
-#include "reportprinter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,39 +25,36 @@ class BeadstarApp : public QObject
     Q_OBJECT
 
 public:
-    // Prints through the desktop's print dialog.
     BeadstarApp(Desktop& desktop, QSettings& settings, const QString& lockPath);
-    BeadstarApp(Desktop& desktop, ReportPrinter& printer, QSettings& settings, const QString& lockPath);
     ~BeadstarApp() override;
 
     // What the running application needs before the first window: its name,
-    // its desktop entry, the font substitutes, and no quitting just because a
-    // hand-over leaves no window visible. Call once after QApplication exists.
-    static void PrepareApplication();
+    // its desktop entry and icon, the font substitutes, and no quitting just
+    // because a hand-over leaves no window visible. Call once after
+    // QApplication exists.
+    static void prepareApplication();
 
     // Runs the start-up sequence. False when another copy already runs: the
     // user has been told and the program is ending.
-    bool Start();
+    bool start();
 
-    const ReadingRecord& Record() const { return m_record; }
-    frmMain* MainWindow() const { return m_main; }
-    frmBeadstarResult* ResultWindow() const { return m_result; }
-    frmFarewell* FarewellWindow() const { return m_farewell; }
+    const ReadingRecord& record() const { return m_record; }
+    frmMain* mainWindow() const { return m_main; }
+    frmBeadstarResult* resultWindow() const { return m_result; }
+    frmFarewell* farewellWindow() const { return m_farewell; }
 
 private:
-    frmMain* ShowMain();
-    frmBeadstarResult* ShowResult();
-    void ShowFarewell();
-    void HideFarewell();
-    frmFarewell& Farewell();
+    frmMain* showMain();
+    frmBeadstarResult* showResult();
+    void showFarewell();
+    void hideFarewell();
+    frmFarewell& farewell();
 
-    void OnReadingMade();
-    void OnReadingOpened();
-    void OnBack();
+    void onReadingMade();
+    void onReadingOpened();
+    void onBack();
 
     Desktop& m_desktop;
-    std::unique_ptr<ReportPrinter> m_ownPrinter;
-    ReportPrinter* m_printer;
     QSettings& m_settings;
     InstanceLock m_lock;
     ReadingRecord m_record;

@@ -24,7 +24,7 @@ public:
 
     // Builds the window, runs it modally over every other window and
     // destroys it when it closes.
-    static void ShowModal(Desktop& desktop);
+    static void showModal(Desktop& desktop);
 
 private:
     Desktop& m_desktop;

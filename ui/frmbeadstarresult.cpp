@@ -1,16 +1,15 @@
 #include "frmbeadstarresult.h"
 
-#include "dialogreportprinter.h"
 #include "documenttarget.h"
-#include "frmabout.h"
 #include "linktexts.h"
-#include "look.h"
 #include "printablereport.h"
-#include "readingfile.h"
+#include "programwindow.h"
+#include "readingflows.h"
 #include "reportcomposer.h"
 #include "signtable.h"
+#include "theme.h"
 #include "ui_frmbeadstarresult.h"
-#include "webpages.h"
+#include "webpage.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -21,40 +20,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-namespace {
-
-constexpr QSize kClientSize(637, 451);
-
-} // namespace
-
 frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& record, QWidget* parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
     , m_record(record)
     , m_ui(std::make_unique<Ui::frmBeadstarResult>())
-    , m_ownPrinter(std::make_unique<DialogReportPrinter>(desktop))
-    , m_printer(m_ownPrinter.get())
 {
-    m_ui->setupUi(this);
-    SetUpProgramWindow(*this, kClientSize);
+    setUpThemedForm(*m_ui, this);
+    placeWindow(*this);
 
-    m_ui->TS->setFont(Verdana(8.25, Bold));
-    // The tabs sit on the black client area; dark captions would vanish.
-    SetTextColor(*m_ui->TS, Qt::white);
-    for (auto* frame : {m_ui->fraSunSign, m_ui->fraAstroDesign, m_ui->fraFullBrand})
-        SetBackground(*frame, colors::Black);
-
-    const QFont captionFont = Verdana(8.25, Bold);
-    for (QLabel* caption : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblCaption\\d+$"_s))) {
-        caption->setFont(captionFont);
-        SetTextColor(*caption, colors::Cyan);
+    for (QLabel* caption : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblCaption\\d+$"_s)))
         caption->adjustSize();
-    }
-    for (QLabel* value : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblResult\\d+$"_s))) {
-        value->setFont(Verdana(8.25));
-        SetTextColor(*value, colors::Cyan);
-    }
-    m_ui->lblResult9->setText(SampleFamousPersons());
+    m_ui->lblResult9->setText(sampleFamousPersons());
     for (auto* value : m_ui->fraSunSign->findChildren<QLabel*>(QRegularExpression(u"^lblResult[0-8]$"_s)))
         value->adjustSize();
 
@@ -62,32 +39,12 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
         traits->setReadOnly(true);
         traits->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        traits->setFont(Verdana(8.25));
-        SetBackground(*traits, colors::Black);
-        SetTextColor(*traits, colors::Cyan);
     }
-    ShowSignPicture(u"Aquarius"_s);
+    showSignPicture(u"Aquarius"_s);
+    setReportReadOnly(true);
 
-    // The report writes light colours, so the box is black like its frame.
-    SetReportReadOnly(true);
-    SetBackground(*m_ui->RTB, colors::Black);
-    SetTextColor(*m_ui->RTB, Qt::white);
-
-    m_ui->Label61->setText(BoardInvitationText());
-    m_ui->lblCobrand->setText(CoBrandBannerText());
-    m_ui->lblFullBrand->setText(FullBrandBannerText());
-    for (auto* link : {m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand}) {
-        link->setFont(Verdana(8.25, Bold | Underline));
-        SetTextColor(*link, colors::LinkTeal);
-    }
-    SetBackground(*m_ui->lblCobrand, colors::Black);
-    SetBackground(*m_ui->lblFullBrand, colors::Black);
-    m_ui->lblCobrand->raise();
-
-    for (auto* button : {m_ui->cmdBack, m_ui->cmdSave}) {
-        button->setFont(Verdana(8.25, Bold));
-        SetButtonFace(*button, colors::ButtonGrey);
-    }
+    m_ui->Label61->setText(boardInvitationText());
+    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui));
 
     connect(m_ui->TS, &QTabWidget::currentChanged, this, &frmBeadstarResult::TS_Click);
     m_ui->TS->setCurrentIndex(0);
@@ -96,15 +53,8 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     connect(m_ui->cmdBack, &QPushButton::clicked, this, &frmBeadstarResult::backRequested);
     connect(m_ui->mnuBack, &QAction::triggered, this, &frmBeadstarResult::backRequested);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->cmdSave, &QPushButton::clicked, this, [this] { SaveReading(m_desktop, m_record); });
-    connect(m_ui->mnuOnline, &QAction::triggered, this, [this] { OpenOnlineHelpPage(m_desktop); });
-    connect(m_ui->mnuVisit, &QAction::triggered, this, [this] { OpenHomePage(m_desktop); });
-    connect(m_ui->mnuUpdate, &QAction::triggered, this, [this] { OpenDownloadPage(m_desktop); });
-    connect(m_ui->mnuDonate, &QAction::triggered, this, [this] { OpenDonatePage(m_desktop); });
-    connect(m_ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::ShowModal(m_desktop); });
-    connect(m_ui->Label61, &LinkLabel::clicked, this, [this] { OpenHomePage(m_desktop); });
-    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_desktop); });
-    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, [this] { OpenFullyBrandedPage(m_desktop); });
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, [this] { saveReading(m_desktop, m_record); });
+    connect(m_ui->Label61, &LinkLabel::clicked, this, [this] { OpenWebPage(m_desktop, WebPageKind::HomePage); });
 
     // Printing lives in the report box's menu and on Ctrl+P, so the window's
     // own menus stay as they have always been.
@@ -113,20 +63,12 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     m_printAction->setShortcut(QKeySequence::Print);
     m_printAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_printAction);
-    connect(m_printAction, &QAction::triggered, this, &frmBeadstarResult::PrintReport);
+    connect(m_printAction, &QAction::triggered, this, &frmBeadstarResult::printReport);
     m_exportAction = new QAction(u"Export as PDF\u2026"_s, this);
     m_exportAction->setObjectName(u"actExportPdf"_s);
-    connect(m_exportAction, &QAction::triggered, this, &frmBeadstarResult::ExportReport);
+    connect(m_exportAction, &QAction::triggered, this, &frmBeadstarResult::exportReport);
     m_ui->RTB->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui->RTB, &QWidget::customContextMenuRequested, this, &frmBeadstarResult::ShowReportMenu);
-}
-
-frmBeadstarResult::frmBeadstarResult(Desktop& desktop, ReportPrinter& printer, const ReadingRecord& record,
-                                     QWidget* parent)
-    : frmBeadstarResult(desktop, record, parent)
-{
-    m_ownPrinter.reset();
-    m_printer = &printer;
+    connect(m_ui->RTB, &QWidget::customContextMenuRequested, this, &frmBeadstarResult::showReportMenu);
 }
 
 frmBeadstarResult::~frmBeadstarResult() = default;
@@ -153,29 +95,29 @@ void frmBeadstarResult::ShowSignProfile()
     // again at its real width when the window is shown.
     m_ui->txtTraits0->document()->setPlainText(profile.PositiveTraits);
     m_ui->txtTraits1->document()->setPlainText(profile.NegativeTraits);
-    ShowSignPicture(profile.SignName);
+    showSignPicture(profile.SignName);
 }
 
-void frmBeadstarResult::ShowReport()
+void frmBeadstarResult::showReport()
 {
-    DocumentTarget target(*m_ui->RTB->document(), [this](bool readOnly) { SetReportReadOnly(readOnly); });
+    DocumentTarget target(*m_ui->RTB->document(), [this](bool readOnly) { setReportReadOnly(readOnly); });
     ComposeBeadReport(m_record, target);
     m_ui->RTB->moveCursor(QTextCursor::Start);
 }
 
-void frmBeadstarResult::PrintReport()
+void frmBeadstarResult::printReport()
 {
     QTextDocument document;
-    ComposePrintableReport(m_record, document);
-    m_printer->print(document, this);
+    composePrintableReport(m_record, document);
+    m_desktop.print(document, this);
 }
 
-void frmBeadstarResult::ExportReport()
+void frmBeadstarResult::exportReport()
 {
-    ExportReading(m_desktop, m_record);
+    exportReading(m_desktop, m_record);
 }
 
-void frmBeadstarResult::ShowReportMenu(const QPoint& position)
+void frmBeadstarResult::showReportMenu(const QPoint& position)
 {
     // The position comes in viewport coordinates; the menu looks for a link
     // at a document position.
@@ -204,7 +146,7 @@ void frmBeadstarResult::TS_Click(int index)
     front->raise();
 }
 
-void frmBeadstarResult::SetReportReadOnly(bool readOnly)
+void frmBeadstarResult::setReportReadOnly(bool readOnly)
 {
     m_ui->RTB->setReadOnly(readOnly);
     // A read-only QTextEdit drops keyboard selection; the reader still wants
@@ -213,7 +155,7 @@ void frmBeadstarResult::SetReportReadOnly(bool readOnly)
         m_ui->RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void frmBeadstarResult::ShowSignPicture(const QString& signName)
+void frmBeadstarResult::showSignPicture(const QString& signName)
 {
     m_ui->picSunSign->setPixmap(QPixmap(u":/signs/%1.jpg"_s.arg(signName.toLower())));
 }

@@ -2,7 +2,6 @@
 
 #include "desktop.h"
 #include "readingrecord.h"
-#include "reportprinter.h"
 
 #include <QMainWindow>
 
@@ -22,9 +21,7 @@ class frmBeadstarResult : public QMainWindow
     Q_OBJECT
 
 public:
-    // Prints through the desktop's print dialog.
     frmBeadstarResult(Desktop& desktop, const ReadingRecord& record, QWidget* parent = nullptr);
-    frmBeadstarResult(Desktop& desktop, ReportPrinter& printer, const ReadingRecord& record, QWidget* parent = nullptr);
     ~frmBeadstarResult() override;
 
     // Writes the profile of the record's sun sign into the grid, the traits
@@ -32,11 +29,11 @@ public:
     // it was built.
     void ShowSignProfile();
     // Writes the reading report into the report box.
-    void ShowReport();
+    void showReport();
 
     // The reading on paper: the report box's menu and Ctrl+P.
-    void PrintReport();
-    void ExportReport();
+    void printReport();
+    void exportReport();
 
 signals:
     void backRequested();
@@ -48,15 +45,13 @@ protected:
 
 private:
     void TS_Click(int index);
-    void ShowSignPicture(const QString& signName);
-    void SetReportReadOnly(bool readOnly);
-    void ShowReportMenu(const QPoint& position);
+    void showSignPicture(const QString& signName);
+    void setReportReadOnly(bool readOnly);
+    void showReportMenu(const QPoint& position);
 
     Desktop& m_desktop;
     const ReadingRecord& m_record;
     std::unique_ptr<Ui::frmBeadstarResult> m_ui;
-    std::unique_ptr<ReportPrinter> m_ownPrinter;
-    ReportPrinter* m_printer;
     QAction* m_printAction = nullptr;
     QAction* m_exportAction = nullptr;
 };

@@ -26,12 +26,12 @@ public:
     frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    QLabel& CoBrandBanner() const;
-    QLabel& FullBrandBanner() const;
+    QLabel& coBrandBanner() const;
+    QLabel& fullBrandBanner() const;
 
     // Closes the window as the last step of a reading from the reading
     // button: no farewell follows.
-    void CloseForReading();
+    void closeForReading();
 
 signals:
     // The record holds a new reading.

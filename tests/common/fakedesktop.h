@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QTextDocument>
 
 namespace beadstar::testing {
 
@@ -27,6 +28,10 @@ public:
     QQueue<double> randoms;
     QDate todayDate = QDate(2026, 12, 13);
     int quitCalls = 0;
+    // What went to the printer: each document's text and the window it was
+    // printed over.
+    QStringList printed;
+    QList<QWidget*> printParents;
 
     void showMessage(MessageIcon icon, const QString& text) override { messages.append({icon, text, false}); }
     bool askYesNo(MessageIcon icon, const QString& text) override
@@ -39,6 +44,12 @@ public:
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
     QDate today() override { return todayDate; }
     double randomUnit() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
+    bool print(QTextDocument& document, QWidget* parent) override
+    {
+        printed << document.toPlainText();
+        printParents << parent;
+        return true;
+    }
     void quit() override { ++quitCalls; }
 
 private:

@@ -6,13 +6,12 @@ using namespace Qt::Literals::StringLiterals;
 using beadstar::BirthDetailsRefusal;
 
 Q_DECLARE_METATYPE(BirthDetailsRefusal)
-Q_DECLARE_METATYPE(beadstar::MessageIcon)
 
 namespace {
 
 int monthPosition(const QString& month)
 {
-    return static_cast<int>(beadstar::MonthNames().indexOf(month));
+    return static_cast<int>(beadstar::monthNames().indexOf(month));
 }
 
 } // namespace
@@ -37,17 +36,17 @@ private slots:
 
 void TestBirthDetails::listEntries()
 {
-    const QStringList days = beadstar::DayEntries();
+    const QStringList days = beadstar::dayEntries();
     QCOMPARE(days.size(), 31);
     QCOMPARE(days.first(), u"1"_s);
     QCOMPARE(days.at(8), u"9"_s); // no leading zero or blank
     QCOMPARE(days.last(), u"31"_s);
 
-    QCOMPARE(beadstar::MonthNames(),
+    QCOMPARE(beadstar::monthNames(),
              QStringList({u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s,
                           u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s}));
 
-    const QStringList years = beadstar::YearEntries();
+    const QStringList years = beadstar::yearEntries();
     QCOMPARE(years.size(), 151);
     QCOMPARE(years.first(), u"1900"_s);
     QCOMPARE(years.last(), u"2050"_s);
@@ -158,23 +157,18 @@ void TestBirthDetails::refusalMessages_data()
 {
     QTest::addColumn<BirthDetailsRefusal>("refusal");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<beadstar::MessageIcon>("icon");
 
-    QTest::newRow("name") << BirthDetailsRefusal::NameMissing << u"Please Enter Your Name"_s
-                          << beadstar::MessageIcon::Critical;
-    QTest::newRow("february") << BirthDetailsRefusal::ImpossibleFebruaryDay << u"Please Enter Correct Date Or Month!"_s
-                              << beadstar::MessageIcon::Information;
+    QTest::newRow("name") << BirthDetailsRefusal::NameMissing << u"Please Enter Your Name"_s;
+    QTest::newRow("february") << BirthDetailsRefusal::ImpossibleFebruaryDay << u"Please Enter Correct Date Or Month!"_s;
     QTest::newRow("thirty days") << BirthDetailsRefusal::ImpossibleThirtyDayMonthDay
-                                 << u"Please Enter Correct Date Or Month !"_s << beadstar::MessageIcon::Information;
+                                 << u"Please Enter Correct Date Or Month !"_s;
 }
 
 void TestBirthDetails::refusalMessages()
 {
     QFETCH(BirthDetailsRefusal, refusal);
     QFETCH(QString, message);
-    QFETCH(beadstar::MessageIcon, icon);
-    QCOMPARE(beadstar::RefusalMessage(refusal), message);
-    QCOMPARE(beadstar::RefusalIcon(refusal), icon);
+    QCOMPARE(beadstar::refusalMessage(refusal), message);
 }
 
 void TestBirthDetails::fillRecord_data()
@@ -194,7 +188,7 @@ void TestBirthDetails::fillRecord()
     QFETCH(QString, personName);
 
     beadstar::ReadingRecord record;
-    beadstar::FillReadingRecord(record, nameText, 4, monthPosition(u"March"_s), u"1980"_s);
+    beadstar::fillReadingRecord(record, nameText, 4, monthPosition(u"March"_s), u"1980"_s);
     QCOMPARE(record.PersonName, personName);
     QCOMPARE(record.BirthDay, qint16(5));
     QCOMPARE(record.BirthMonthName, u"March"_s);
@@ -202,7 +196,7 @@ void TestBirthDetails::fillRecord()
     QCOMPARE(record.SunSign, u"Pisces"_s);
 
     // A second reading replaces every field.
-    beadstar::FillReadingRecord(record, u""_s, 0, 0, u"1900"_s);
+    beadstar::fillReadingRecord(record, u""_s, 0, 0, u"1900"_s);
     QCOMPARE(record.PersonName, QString());
     QCOMPARE(record.BirthDay, qint16(1));
     QCOMPARE(record.BirthMonthName, u"January"_s);
@@ -214,7 +208,7 @@ void TestBirthDetails::unknownSignKeepsThePreviousOne()
 {
     beadstar::ReadingRecord record;
     record.SunSign = u"Leo"_s;
-    beadstar::FillReadingRecord(record, u"A"_s, 0, 12, u"1950"_s); // no such month position
+    beadstar::fillReadingRecord(record, u"A"_s, 0, 12, u"1950"_s); // no such month position
     QCOMPARE(record.SunSign, u"Leo"_s);
     QCOMPARE(record.BirthYear, qint16(1950));
 }

@@ -1,6 +1,7 @@
 #include "beadtable.h"
 #include "documenttarget.h"
-#include "fakedesktop.h"
+#include "filesizelimit.h"
+#include "pdftools.h"
 #include "printablereport.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
@@ -17,14 +18,9 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace beadstar;
-using beadstar::testing::ReadAll;
-using beadstar::testing::WriteAll;
+using namespace beadstar::testing;
 
 namespace {
 
@@ -36,7 +32,7 @@ const QStringList kSectionHeadings = {
 };
 
 // Leo is one of the signs with two beads.
-ReadingRecord LeoReading()
+ReadingRecord leoReading()
 {
     return {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
 }
@@ -48,38 +44,6 @@ enum class Failure
     DiskFull,
 };
 
-// Runs a poppler tool and returns its standard output; fails the test when
-// the tool does not run cleanly.
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return {};
-    }
-    // The PDF keeps ligature glyphs such as "fi" as one character.
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-int PageCount(const QString& pdf)
-{
-    static const QRegularExpression pages(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(Run(u"pdfinfo"_s, {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& pdf, int page)
-{
-    const QString number = QString::number(page);
-    return Run(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
-}
-
-QStringList Words(const QString& text)
-{
-    return text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
-}
-
 struct Fragment
 {
     QString text;
@@ -89,7 +53,7 @@ struct Fragment
     QSize pictureSize;
 };
 
-QList<Fragment> Fragments(const QTextBlock& block)
+QList<Fragment> fragmentsOf(const QTextBlock& block)
 {
     QList<Fragment> result;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -110,32 +74,6 @@ QList<Fragment> Fragments(const QTextBlock& block)
     return result;
 }
 
-// Lowers the file size limit for the current process so that writing more
-// than a few kilobytes fails with EFBIG, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
@@ -145,8 +83,6 @@ class TestPrintableReport : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void printColorIsDarkWithTheSameHue_data();
     void printColorIsDarkWithTheSameHue();
     void paperDocumentIsTheScreenReportInPrintColours();
@@ -154,17 +90,7 @@ private slots:
     void pdfCarriesTheWholeReading();
     void failedExportKeepsTheOldFileAndSaysWhy_data();
     void failedExportKeepsTheOldFileAndSaysWhy();
-    void exportAsksForAPdfNameAndReportsFailure();
 };
-
-void TestPrintableReport::initTestCase()
-{
-    for (const QString& tool : {u"pdftotext"_s, u"pdfinfo"_s, u"pdfimages"_s}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            QSKIP("poppler-utils is needed to read the exported PDF");
-        }
-    }
-}
 
 void TestPrintableReport::printColorIsDarkWithTheSameHue_data()
 {
@@ -190,9 +116,9 @@ void TestPrintableReport::printColorIsDarkWithTheSameHue()
     QFETCH(QColor, screen);
     QFETCH(bool, kept);
 
-    const QColor paper = PrintColor(screen);
-    QVERIFY2(ContrastRatio(paper, Qt::white) >= 4.5,
-             qPrintable(u"%1 on white: %2"_s.arg(paper.name()).arg(ContrastRatio(paper, Qt::white))));
+    const QColor paper = printColor(screen);
+    QVERIFY2(contrastRatio(paper, Qt::white) >= 4.5,
+             qPrintable(u"%1 on white: %2"_s.arg(paper.name()).arg(contrastRatio(paper, Qt::white))));
     if (kept) {
         QCOMPARE(paper.name(), screen.name());
         return;
@@ -207,22 +133,22 @@ void TestPrintableReport::printColorIsDarkWithTheSameHue()
 
 void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
 {
-    const ReadingRecord record = LeoReading();
+    const ReadingRecord record = leoReading();
     QTextDocument screen;
     DocumentTarget screenTarget(screen);
     const QList<int> screenBeads = ComposeBeadReport(record, screenTarget);
     QTextDocument paper;
     paper.setPlainText(u"an earlier reading"_s);
-    QCOMPARE(ComposePrintableReport(record, paper), screenBeads);
+    QCOMPARE(composePrintableReport(record, paper), screenBeads);
 
     // The title: name, date of birth, sun sign, an empty line.
     const QStringList title = {u"Asha Verma"_s, u"Date of Birth: August 9, 1991"_s, u"Sun Sign: Leo"_s, QString()};
     QTextBlock block = paper.begin();
     for (const QString& line : title) {
         QCOMPARE(block.text(), line);
-        for (const Fragment& fragment : Fragments(block)) {
+        for (const Fragment& fragment : fragmentsOf(block)) {
             QVERIFY(fragment.color.isValid());
-            QVERIFY(ContrastRatio(fragment.color, Qt::white) >= 4.5);
+            QVERIFY(contrastRatio(fragment.color, Qt::white) >= 4.5);
         }
         block = block.next();
     }
@@ -232,8 +158,8 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
     int boldRuns = 0;
     for (QTextBlock shown = screen.begin(); shown.isValid(); shown = shown.next(), block = block.next()) {
         QVERIFY2(block.isValid(), "the paper report ends early");
-        const QList<Fragment> expected = Fragments(shown);
-        const QList<Fragment> actual = Fragments(block);
+        const QList<Fragment> expected = fragmentsOf(shown);
+        const QList<Fragment> actual = fragmentsOf(block);
         QCOMPARE(actual.size(), expected.size());
         for (qsizetype i = 0; i < actual.size(); ++i) {
             QCOMPARE(actual[i].text, expected[i].text);
@@ -251,8 +177,8 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
             boldRuns += actual[i].bold ? 1 : 0;
             QCOMPARE(actual[i].color.isValid(), expected[i].color.isValid());
             if (actual[i].color.isValid()) {
-                QCOMPARE(actual[i].color.name(), PrintColor(expected[i].color).name());
-                QVERIFY2(ContrastRatio(actual[i].color, Qt::white) >= 4.5, qPrintable(actual[i].text));
+                QCOMPARE(actual[i].color.name(), printColor(expected[i].color).name());
+                QVERIFY2(contrastRatio(actual[i].color, Qt::white) >= 4.5, qPrintable(actual[i].text));
             }
         }
     }
@@ -263,38 +189,39 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
 
 void TestPrintableReport::pdfCarriesTheWholeReading()
 {
+    QSKIP_WITHOUT_POPPLER();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(u"Asha.pdf"_s);
-    QVERIFY(WriteAll(pdf, "an older export"));
+    QVERIFY(writeAll(pdf, "an older export"));
 
     QTextDocument document;
-    const QList<int> beads = ComposePrintableReport(LeoReading(), document);
+    const QList<int> beads = composePrintableReport(leoReading(), document);
     QCOMPARE(beads.size(), 2);
-    QCOMPARE(ExportReadingPdf(pdf, document), QString());
-    QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
+    QCOMPARE(exportReadingPdf(pdf, document), QString());
+    QVERIFY(readAll(pdf).startsWith("%PDF-"));
 
     // The report is several pages long; every page carries text and ends with
     // its page number, which is not part of the reading.
-    const int pages = PageCount(pdf);
+    const int pages = pageCount(pdf);
     QVERIFY2(pages >= 2 && pages <= 20, qPrintable(QString::number(pages)));
     QStringList words;
     for (int page = 1; page <= pages; ++page) {
-        QStringList pageWords = Words(PageText(pdf, page));
+        QStringList pageWords = wordsOf(pageText(pdf, page));
         QVERIFY2(pageWords.size() > 1, qPrintable(u"page %1 is empty"_s.arg(page)));
         QCOMPARE(pageWords.takeLast(), QString::number(page));
         words += pageWords;
     }
 
-    const QStringList start = Words(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo Benefits of Rudraksh"_s);
+    const QStringList start = wordsOf(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo Benefits of Rudraksh"_s);
     QCOMPARE(words.mid(0, start.size()), start);
     // Every word of the document in order, the picture placeholders aside.
     QString expected = document.toPlainText();
     expected.remove(QChar::ObjectReplacementCharacter);
-    QCOMPARE(words, Words(expected));
+    QCOMPARE(words, wordsOf(expected));
 
     // Both bead sections with each of their headings, as lines of their own.
-    const QString text = Run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    const QString text = pageText(pdf);
     const QStringList lines = text.split(QRegularExpression(u"[\\r\\n\\f]+"_s));
     for (int bead : beads) {
         QVERIFY2(lines.contains(BeadTable(bead).BeadName.toUpper()), qPrintable(BeadTable(bead).BeadName));
@@ -305,7 +232,7 @@ void TestPrintableReport::pdfCarriesTheWholeReading()
     QCOMPARE(lines.count(u"Rudraksha"_s), 2);
 
     // Both bead pictures are in the file.
-    const QStringList images = Run(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList images = runTool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size() - 2, 2); // two header lines
 }
 
@@ -324,23 +251,23 @@ void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QTextDocument document;
-    ComposePrintableReport(LeoReading(), document);
+    composePrintableReport(leoReading(), document);
 
     QString reason;
     switch (failure) {
     case Failure::TargetIsDirectory: {
         const QString path = dir.filePath(u"reading.pdf"_s);
         QVERIFY(QDir(dir.path()).mkdir(u"reading.pdf"_s));
-        QVERIFY(WriteAll(path + u"/inside"_s, "kept"));
-        reason = ExportReadingPdf(path, document);
+        QVERIFY(writeAll(path + u"/inside"_s, "kept"));
+        reason = exportReadingPdf(path, document);
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(ReadAll(path + u"/inside"_s), QByteArray("kept"));
+        QCOMPARE(readAll(path + u"/inside"_s), QByteArray("kept"));
         QVERIFY2(reason.contains(QDir::toNativeSeparators(path)), qPrintable(reason));
         break;
     }
     case Failure::MissingFolder: {
         const QString path = dir.filePath(u"gone/reading.pdf"_s);
-        reason = ExportReadingPdf(path, document);
+        reason = exportReadingPdf(path, document);
         QVERIFY(!QFileInfo::exists(dir.filePath(u"gone"_s)));
         QVERIFY2(reason.contains(QDir::toNativeSeparators(path)), qPrintable(reason));
         break;
@@ -348,13 +275,13 @@ void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy()
     case Failure::DiskFull: {
         const QString path = dir.filePath(u"reading.pdf"_s);
         const QByteArray old = "%PDF-1.4 an older export of this reading";
-        QVERIFY(WriteAll(path, old));
+        QVERIFY(writeAll(path, old));
         {
             const FileSizeLimit limit(4096);
             QVERIFY(limit.active());
-            reason = ExportReadingPdf(path, document);
+            reason = exportReadingPdf(path, document);
         }
-        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(readAll(path), old);
         QVERIFY2(reason.contains(u"File too large"_s), qPrintable(reason));
         break;
     }
@@ -364,42 +291,6 @@ void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy()
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(u"reading.pdf"_s);
     QCOMPARE(left, QStringList());
-}
-
-void TestPrintableReport::exportAsksForAPdfNameAndReportsFailure()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"Asha.pdf"_s);
-    testing::FakeDesktop desktop;
-
-    // Cancel: nothing written, nothing said.
-    QVERIFY(!ExportReading(desktop, LeoReading()));
-    QCOMPARE(desktop.fileRequests.size(), 1);
-    const FileDialogRequest request = desktop.fileRequests.first();
-    QCOMPARE(request.title, u"Export as PDF"_s);
-    QCOMPARE(request.filter, u"PDF (*.pdf)"_s);
-    QCOMPARE(request.defaultSuffix, u"pdf"_s);
-    QVERIFY(request.confirmOverwrite);
-    QVERIFY(!request.existingFileOnly);
-    QVERIFY(desktop.messages.isEmpty());
-    QVERIFY(!QFileInfo::exists(path));
-
-    desktop.fileNames.enqueue(path);
-    QVERIFY(ExportReading(desktop, LeoReading()));
-    QVERIFY(desktop.messages.isEmpty());
-    QVERIFY(
-        Words(PageText(path, 1)).join(u' ').startsWith(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo"_s));
-
-    const QString missing = dir.filePath(u"gone/Asha.pdf"_s);
-    desktop.fileNames.enqueue(missing);
-    QVERIFY(!ExportReading(desktop, LeoReading()));
-    QCOMPARE(desktop.messages.size(), 1);
-    QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
-    QVERIFY(!desktop.messages.first().yesNo);
-    QVERIFY2(desktop.messages.first().text.startsWith(u"The reading was not exported."_s),
-             qPrintable(desktop.messages.first().text));
-    QVERIFY(desktop.messages.first().text.contains(QDir::toNativeSeparators(missing)));
 }
 
 QTEST_MAIN(TestPrintableReport)

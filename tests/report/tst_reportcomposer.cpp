@@ -27,7 +27,7 @@ struct Run
 
 using Line = QList<Run>;
 
-void Append(Line& line, const Run& run)
+void appendRun(Line& line, const Run& run)
 {
     if (run.picture == 0 && run.text.isEmpty()) {
         return;
@@ -40,7 +40,7 @@ void Append(Line& line, const Run& run)
     line.append(run);
 }
 
-QString Describe(const Line& line)
+QString describe(const Line& line)
 {
     QString text;
     for (const Run& run : line) {
@@ -82,13 +82,13 @@ public:
             if (i > 0) {
                 lines.append(Line());
             }
-            Append(lines.last(), {parts[i], color, bold, 0});
+            appendRun(lines.last(), {parts[i], color, bold, 0});
         }
     }
     void insertPicture(int beadNumber) override
     {
         noteInsertion();
-        Append(lines.last(), {QString(), QColor(), false, beadNumber});
+        appendRun(lines.last(), {QString(), QColor(), false, beadNumber});
     }
 
 private:
@@ -101,7 +101,7 @@ private:
 };
 
 // The document's blocks as lines, and its fragments as runs.
-QList<Line> LinesOf(const QTextDocument& document)
+QList<Line> linesOf(const QTextDocument& document)
 {
     QList<Line> lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -114,10 +114,10 @@ QList<Line> LinesOf(const QTextDocument& document)
                 const QString prefix = u"beadstar://bead/"_s;
                 const int bead = name.startsWith(prefix) ? name.mid(prefix.size()).toInt() : -1;
                 for (qsizetype i = 0; i < fragment.length(); ++i) {
-                    Append(line, {QString(), QColor(), false, bead});
+                    appendRun(line, {QString(), QColor(), false, bead});
                 }
             } else {
-                Append(line, {fragment.text(), format.foreground().color(), format.fontWeight() == QFont::Bold, 0});
+                appendRun(line, {fragment.text(), format.foreground().color(), format.fontWeight() == QFont::Bold, 0});
             }
         }
         lines.append(line);
@@ -133,17 +133,17 @@ const QColor kBeadTitle(255, 255, 0);
 const QColor kSectionHeading(0, 255, 255);
 const QColor kSectionValue(255, 255, 255);
 
-Line Plain(const QString& text, const QColor& color)
+Line plainLine(const QString& text, const QColor& color)
 {
     Line line;
-    Append(line, {text, color, false, 0});
+    appendRun(line, {text, color, false, 0});
     return line;
 }
 
 Line Bold(const QString& text, const QColor& color)
 {
     Line line;
-    Append(line, {text, color, true, 0});
+    appendRun(line, {text, color, true, 0});
     return line;
 }
 
@@ -156,19 +156,19 @@ struct Expected
 };
 
 // The report as the user must see it, line by line.
-QList<Line> ExpectedReport(const ReadingRecord& record, const Expected& expected)
+QList<Line> expectedReport(const ReadingRecord& record, const Expected& expected)
 {
     QList<Line> lines;
     for (const CareList* list : {&BenefitsList(), &DosList(), &DontsList()}) {
         lines.append(Bold((*list)[0], kListHeading));
         for (int i = 1; i <= 5; ++i) {
-            lines.append(Plain((*list)[i], kListItem));
+            lines.append(plainLine((*list)[i], kListItem));
         }
         lines.append(Line());
     }
     lines.append(Bold(u"Input Details"_s, kInputDetails));
-    lines.append(Plain(u"Name: "_s + record.PersonName, kInputDetails));
-    lines.append(Plain(expected.dateLine, kInputDetails));
+    lines.append(plainLine(u"Name: "_s + record.PersonName, kInputDetails));
+    lines.append(plainLine(expected.dateLine, kInputDetails));
     if (expected.planet.isNull()) {
         lines.append(Bold(u"Corresponding Ruling Planet: Corresponding Rudraksha: "_s, kInputDetails));
     } else {
@@ -177,7 +177,7 @@ QList<Line> ExpectedReport(const ReadingRecord& record, const Expected& expected
         lines.append(Bold(u"Corresponding Rudraksha: "_s, kInputDetails));
     }
     for (int bead : expected.beads) {
-        lines.append(Plain(BeadTable(bead).BeadName, kInputDetails));
+        lines.append(plainLine(BeadTable(bead).BeadName, kInputDetails));
     }
     for (qsizetype i = 0; i < expected.beads.size(); ++i) {
         const BeadRow& bead = BeadTable(expected.beads[i]);
@@ -201,7 +201,7 @@ QList<Line> ExpectedReport(const ReadingRecord& record, const Expected& expected
         };
         for (const auto& [heading, value] : sections) {
             lines.append(Bold(heading, kSectionHeading));
-            lines.append(Plain(value, kSectionValue));
+            lines.append(plainLine(value, kSectionValue));
             lines.append(Line());
         }
     }
@@ -210,12 +210,12 @@ QList<Line> ExpectedReport(const ReadingRecord& record, const Expected& expected
     return lines;
 }
 
-void CompareLines(const QList<Line>& actual, const QList<Line>& expected)
+void compareLines(const QList<Line>& actual, const QList<Line>& expected)
 {
     for (qsizetype i = 0; i < qMin(actual.size(), expected.size()); ++i) {
         const QString where = u"line %1"_s.arg(i + 1);
-        QVERIFY2(Describe(actual[i]) == Describe(expected[i]),
-                 qPrintable(where + u": "_s + Describe(actual[i]) + u"\n   expected: "_s + Describe(expected[i])));
+        QVERIFY2(describe(actual[i]) == describe(expected[i]),
+                 qPrintable(where + u": "_s + describe(actual[i]) + u"\n   expected: "_s + describe(expected[i])));
     }
     QCOMPARE(actual.size(), expected.size());
 }
@@ -272,11 +272,11 @@ void TestReportComposer::composesTheReport()
 {
     QFETCH(ReadingRecord, record);
     QFETCH(Expected, expected);
-    const QList<Line> report = ExpectedReport(record, expected);
+    const QList<Line> report = expectedReport(record, expected);
 
     RecordingTarget recorder;
     QCOMPARE(ComposeBeadReport(record, recorder), expected.beads);
-    CompareLines(recorder.lines, report);
+    compareLines(recorder.lines, report);
     QCOMPARE(recorder.readOnlyChanges, (QList<bool>{false, true}));
     QVERIFY(!recorder.insertedWhileReadOnly);
     QCOMPARE(recorder.clears, 1);
@@ -291,7 +291,7 @@ void TestReportComposer::composesTheReport()
     QList<bool> readOnly;
     DocumentTarget target(document, [&readOnly](bool on) { readOnly.append(on); });
     QCOMPARE(ComposeBeadReport(record, target), expected.beads);
-    CompareLines(LinesOf(document), report);
+    compareLines(linesOf(document), report);
     QCOMPARE(readOnly, (QList<bool>{false, true}));
     QCOMPARE(clipboard->text(), u"what the user copied"_s);
 }
@@ -301,21 +301,21 @@ void TestReportComposer::secondReadingReplacesTheFirst()
     const ReadingRecord first{u"Ravi"_s, 23, u"July"_s, 2001, u"Leo"_s};
     const ReadingRecord second{u"Mina"_s, 1, u"April"_s, 1990, u"Aries"_s};
     const QList<Line> expected =
-        ExpectedReport(second, {u"Date of Birth: April 1, 1990"_s, u"Mars"_s, {3}, {u"THREE MUKHI RUDRAKSHA"_s}});
+        expectedReport(second, {u"Date of Birth: April 1, 1990"_s, u"Mars"_s, {3}, {u"THREE MUKHI RUDRAKSHA"_s}});
 
     RecordingTarget recorder;
     ComposeBeadReport(first, recorder);
     QCOMPARE(ComposeBeadReport(second, recorder), QList<int>{3});
-    CompareLines(recorder.lines, expected);
+    compareLines(recorder.lines, expected);
 
     QTextDocument document;
     DocumentTarget target(document);
     ComposeBeadReport(first, target);
     ComposeBeadReport(second, target);
-    CompareLines(LinesOf(document), expected);
+    compareLines(linesOf(document), expected);
     // The first reading's pictures are gone with it.
-    QVERIFY(document.resource(QTextDocument::ImageResource, QUrl(BeadPictureName(1))).isNull());
-    QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl(BeadPictureName(3))).isNull());
+    QVERIFY(document.resource(QTextDocument::ImageResource, QUrl(beadPictureName(1))).isNull());
+    QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl(beadPictureName(3))).isNull());
 }
 
 void TestReportComposer::picturesAreEmbeddedFromTheResources()
@@ -334,18 +334,18 @@ void TestReportComposer::picturesAreEmbeddedFromTheResources()
         names.append(it.fragment().charFormat().toImageFormat().name());
     }
     QCOMPARE(names, (QList<QString>{u"beadstar://bead/12"_s, u"beadstar://bead/7"_s}));
-    QCOMPARE(BeadPictureName(12), u"beadstar://bead/12"_s);
+    QCOMPARE(beadPictureName(12), u"beadstar://bead/12"_s);
 
     for (int bead : {12, 7}) {
         const QImage shown =
-            document.resource(QTextDocument::ImageResource, QUrl(BeadPictureName(bead))).value<QImage>();
+            document.resource(QTextDocument::ImageResource, QUrl(beadPictureName(bead))).value<QImage>();
         const QImage original(u":/beads/bead-%1.png"_s.arg(bead, 2, 10, QLatin1Char('0')));
         QCOMPARE(shown.size(), QSize(100, 100));
         QCOMPARE(shown, original);
     }
     // Different beads, different pictures.
-    QVERIFY(document.resource(QTextDocument::ImageResource, QUrl(BeadPictureName(12))) !=
-            document.resource(QTextDocument::ImageResource, QUrl(BeadPictureName(7))));
+    QVERIFY(document.resource(QTextDocument::ImageResource, QUrl(beadPictureName(12))) !=
+            document.resource(QTextDocument::ImageResource, QUrl(beadPictureName(7))));
 }
 
 QTEST_MAIN(TestReportComposer)

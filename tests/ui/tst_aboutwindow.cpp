@@ -1,6 +1,7 @@
+#include "beadstarapp.h"
 #include "fakedesktop.h"
 #include "frmabout.h"
-#include "look.h"
+#include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
 
@@ -17,7 +18,7 @@ class AboutWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { BeadstarApp::prepareApplication(); }
     void shouldHaveDefaultValues();
     void shouldOpenPagesAndStayOpen_data();
     void shouldOpenPagesAndStayOpen();
@@ -53,7 +54,7 @@ void AboutWindowTest::shouldHaveDefaultValues()
     QCOMPARE(text("lblCoBrand"), u"Click here for more details"_s);
     QCOMPARE(text("lblHomePage"), u"Click here to visit "_s + MakerMainSite());
     QVERIFY(!about.findChild<QLabel*>(u"picIcon"_s)->pixmap().isNull());
-    QCOMPARE(testing::UnnamedForScreenReaders(about), QStringList());
+    QCOMPARE(testing::unnamedForScreenReaders(about), QStringList());
 }
 
 void AboutWindowTest::shouldOpenPagesAndStayOpen_data()
@@ -76,9 +77,9 @@ void AboutWindowTest::shouldOpenPagesAndStayOpen()
 
     auto* label = about.findChild<QLabel*>(link);
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-    testing::ClickWidget(label);
+    testing::clickWidget(label);
 
-    QCOMPARE(desktop.openedUrls, QList<QUrl>{WebPageUrl(page)});
+    QCOMPARE(desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
     QVERIFY(about.isVisible());
 }
 

@@ -2,9 +2,9 @@
 #include "beadtable.h"
 #include "fakedesktop.h"
 #include "instancelock.h"
-#include "look.h"
 #include "readingfile.h"
 #include "signtable.h"
+#include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
 
@@ -34,7 +34,7 @@ class BeadstarAppTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { BeadstarApp::prepareApplication(); }
     void init();
     void cleanup();
 
@@ -89,13 +89,13 @@ QStringList BeadstarAppTest::visibleWindows() const
 
 void BeadstarAppTest::makeReading(const QString& name, int day, int month, int year)
 {
-    frmMain* main = m_app->MainWindow();
+    frmMain* main = m_app->mainWindow();
     QVERIFY(main);
     main->findChild<QLineEdit*>(u"txtName"_s)->setText(name);
     main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(day - 1);
     main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(month - 1);
     main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(year - 1900);
-    testing::ClickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+    testing::clickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
 }
 
 void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner_data()
@@ -114,12 +114,12 @@ void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner()
     QFETCH(QString, front);
     m_desktop.randoms.enqueue(random);
 
-    QVERIFY(m_app->Start());
+    QVERIFY(m_app->start());
 
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
     QVERIFY(m_desktop.messages.isEmpty());     // the first start asks nothing
     QVERIFY(!m_settings->allKeys().isEmpty()); // but the reminder kept its date
-    auto* banners = m_app->MainWindow()->findChild<QWidget*>(u"fraFullBrand"_s);
+    auto* banners = m_app->mainWindow()->findChild<QWidget*>(u"fraFullBrand"_s);
     const QPoint middle = banners->findChild<QWidget*>(front)->geometry().center();
     QCOMPARE(banners->childAt(middle)->objectName(), front);
     QCOMPARE(m_desktop.quitCalls, 0);
@@ -130,7 +130,7 @@ void BeadstarAppTest::shouldRefuseSecondCopy()
     InstanceLock running(m_dir->filePath(u"beadstar.lock"_s));
     QVERIFY(running.tryLock());
 
-    QVERIFY(!m_app->Start());
+    QVERIFY(!m_app->start());
 
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.messages[0].text, u"Application is already running"_s);
@@ -149,7 +149,7 @@ void BeadstarAppTest::shouldTakeOverLockOfDeadCopy()
     stale.write("999999999\nbeadstar\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
 
-    QVERIFY(m_app->Start());
+    QVERIFY(m_app->start());
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
 }
 
@@ -168,17 +168,17 @@ void BeadstarAppTest::shouldShowReading()
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(QString, sign);
-    QVERIFY(m_app->Start());
-    QPointer<frmMain> main = m_app->MainWindow();
+    QVERIFY(m_app->start());
+    QPointer<frmMain> main = m_app->mainWindow();
 
     makeReading(u"Meera"_s, day, month, 1980);
 
-    QCOMPARE(m_app->Record().SunSign, sign);
+    QCOMPARE(m_app->record().SunSign, sign);
     QTRY_VERIFY(!main); // destroyed, not just hidden
     QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
-    QVERIFY(!m_app->FarewellWindow()); // not even built
+    QVERIFY(!m_app->farewellWindow()); // not even built
 
-    frmBeadstarResult* result = m_app->ResultWindow();
+    frmBeadstarResult* result = m_app->resultWindow();
     const SignProfile& profile = SignTable()[static_cast<std::size_t>(*FindSignIndex(sign))];
     const QStringList expected{profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
                                profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
@@ -188,7 +188,7 @@ void BeadstarAppTest::shouldShowReading()
     for (int row = 0; row < 10; ++row) {
         auto* value = result->findChild<QLabel*>(u"lblResult%1"_s.arg(row));
         shown << value->text();
-        announced << testing::AnnouncedName(*value);
+        announced << testing::announcedName(*value);
     }
     QCOMPARE(shown, expected);
     QCOMPARE(announced, expected); // a screen reader reads the values, not only their captions
@@ -213,67 +213,67 @@ void BeadstarAppTest::shouldShowReading()
 
 void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 {
-    QVERIFY(m_app->Start());
+    QVERIFY(m_app->start());
     makeReading(u"Ravi"_s, 25, 3, 1980);
-    QPointer<frmBeadstarResult> first = m_app->ResultWindow();
+    QPointer<frmBeadstarResult> first = m_app->resultWindow();
 
-    testing::ClickWidget(first->findChild<QPushButton*>(u"cmdBack"_s));
+    testing::clickWidget(first->findChild<QPushButton*>(u"cmdBack"_s));
 
     QTRY_VERIFY(!first);
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
-    QVERIFY(m_app->FarewellWindow()); // shown during the close, then hidden
-    frmMain* main = m_app->MainWindow();
+    QVERIFY(m_app->farewellWindow()); // shown during the close, then hidden
+    frmMain* main = m_app->mainWindow();
     QCOMPARE(main->findChild<QLineEdit*>(u"txtName"_s)->text(), QString());
     for (const auto* list : main->findChildren<QComboBox*>())
         QCOMPARE(list->currentIndex(), 0);
 
     // Back from the File menu works the same way.
     makeReading(QString(u" "_s), 1, 8, 2050);
-    QCOMPARE(m_app->Record().SunSign, u"Leo"_s);
-    QCOMPARE(m_app->Record().PersonName, QString());
-    QCOMPARE(m_app->ResultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
+    QCOMPARE(m_app->record().SunSign, u"Leo"_s);
+    QCOMPARE(m_app->record().PersonName, QString());
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
     QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
-    testing::FindAction(*m_app->ResultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
 void BeadstarAppTest::shouldSaveAndOpenReading()
 {
-    QVERIFY(m_app->Start());
+    QVERIFY(m_app->start());
     makeReading(u"Ravi"_s, 1, 8, 1980);
     const QString path = m_dir->filePath(u"ravi.bsr"_s);
     m_desktop.fileNames.enqueue(path);
 
-    testing::ClickWidget(m_app->ResultWindow()->findChild<QPushButton*>(u"cmdSave"_s));
+    testing::clickWidget(m_app->resultWindow()->findChild<QPushButton*>(u"cmdSave"_s));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), SerializeReading(u"Leo"_s));
+    QCOMPARE(saved.readAll(), serializeReading(u"Leo"_s));
     QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
-    testing::FindAction(*m_app->ResultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
     makeReading(u"Ravi"_s, 25, 3, 1980);
-    testing::FindAction(*m_app->ResultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
     m_desktop.fileNames.enqueue(path);
-    QPointer<frmMain> main = m_app->MainWindow();
+    QPointer<frmMain> main = m_app->mainWindow();
 
-    testing::ClickWidget(main->findChild<QPushButton*>(u"cmdOpen"_s));
+    testing::clickWidget(main->findChild<QPushButton*>(u"cmdOpen"_s));
 
-    QCOMPARE(m_app->Record().SunSign, u"Leo"_s);
-    QCOMPARE(m_app->Record().PersonName, u"Ravi"_s); // the file holds only the sign
+    QCOMPARE(m_app->record().SunSign, u"Leo"_s);
+    QCOMPARE(m_app->record().PersonName, u"Ravi"_s); // the file holds only the sign
     QTRY_VERIFY(!main);
     QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
-    QCOMPARE(m_app->ResultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
-    QVERIFY(m_app->ResultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(BeadTable(12).BeadName));
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
+    QVERIFY(m_app->resultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(BeadTable(12).BeadName));
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
 void BeadstarAppTest::shouldKeepInitialContentForUnknownSign()
 {
-    QVERIFY(m_app->Start());
-    frmBeadstarResult result(m_desktop, m_app->Record());
+    QVERIFY(m_app->start());
+    frmBeadstarResult result(m_desktop, m_app->record());
     const QString before = result.findChild<QLabel*>(u"lblResult0"_s)->text();
     const QImage picture = result.findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage();
 
@@ -299,14 +299,14 @@ void BeadstarAppTest::shouldShowFarewellOnLeaving()
 {
     QFETCH(bool, fromResult);
     QFETCH(bool, byMenu);
-    QVERIFY(m_app->Start());
+    QVERIFY(m_app->start());
     if (fromResult)
         makeReading(u"Ravi"_s, 25, 3, 1980);
     QPointer<QMainWindow> window =
-        fromResult ? static_cast<QMainWindow*>(m_app->ResultWindow()) : static_cast<QMainWindow*>(m_app->MainWindow());
+        fromResult ? static_cast<QMainWindow*>(m_app->resultWindow()) : static_cast<QMainWindow*>(m_app->mainWindow());
 
     if (byMenu)
-        testing::FindAction(*window, u"mnuExit"_s)->trigger();
+        testing::findAction(*window, u"mnuExit"_s)->trigger();
     else
         window->close();
 
@@ -314,7 +314,7 @@ void BeadstarAppTest::shouldShowFarewellOnLeaving()
     QCOMPARE(visibleWindows(), QStringList{u"frmFarewell"_s});
     QCOMPARE(m_desktop.quitCalls, 0); // leaving is not yet the end
 
-    m_app->FarewellWindow()->close();
+    m_app->farewellWindow()->close();
 
     QCOMPARE(m_desktop.quitCalls, 1);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,8 +1,9 @@
+#include "beadstarapp.h"
 #include "birthdetails.h"
 #include "carelists.h"
 #include "fakedesktop.h"
 #include "frmmain.h"
-#include "look.h"
+#include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
 
@@ -24,7 +25,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { BeadstarApp::prepareApplication(); }
     void init();
     void cleanup();
 
@@ -46,10 +47,7 @@ private:
     template <typename T>
     T* child(const QString& name) const
     {
-        auto* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return testing::child<T>(*m_window, name);
     }
 
     testing::FakeDesktop m_desktop;
@@ -84,7 +82,7 @@ void MainWindowTest::shouldHaveDefaultValues()
     {
         const char* name;
         QStringList entries;
-    } lists[] = {{"cboDate", DayEntries()}, {"cboMonth", MonthNames()}, {"cboYear", YearEntries()}};
+    } lists[] = {{"cboDate", dayEntries()}, {"cboMonth", monthNames()}, {"cboYear", yearEntries()}};
     for (const auto& list : lists) {
         auto* box = child<QComboBox>(QString::fromLatin1(list.name));
         QStringList entries;
@@ -105,10 +103,10 @@ void MainWindowTest::shouldHaveDefaultValues()
     QCOMPARE(child<QLabel>(u"Label4"_s)->text(), u"Enter your name and date of birth to get your Beadstar Reading!"_s);
     QCOMPARE(child<QGroupBox>(u"fraDetails"_s)->title(), u"Personal Details"_s);
 
-    const QString host = MakerMainSiteDisplayName();
+    const QString host = makerMainSiteDisplayName();
     const auto* forum = child<QLabel>(u"Label14"_s);
     QVERIFY(forum->text().contains(host));
-    QVERIFY(testing::AnnouncedName(*child<QLabel>(u"Label14"_s)).contains(host));
+    QVERIFY(testing::announcedName(*child<QLabel>(u"Label14"_s)).contains(host));
     QCOMPARE(forum->text().size(), 93 - 20 + host.size()); // 93 with a 20-character host
     QCOMPARE(forum->text().count(u". "_s) + forum->text().count(u"? "_s), 1);
     const auto* coBrand = child<QLabel>(u"lblCobrand"_s);
@@ -129,7 +127,7 @@ void MainWindowTest::shouldHaveDefaultValues()
 
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(u"txtName"_s));
-    QCOMPARE(testing::UnnamedForScreenReaders(*m_window), QStringList());
+    QCOMPARE(testing::unnamedForScreenReaders(*m_window), QStringList());
 }
 
 void MainWindowTest::shouldLayOutControls_data()
@@ -176,16 +174,16 @@ void MainWindowTest::shouldLayOutControls()
 void MainWindowTest::shouldOfferMenus()
 {
     const auto* bar = m_window->menuBar();
-    QCOMPARE(testing::MenuBarTexts(*bar), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuFile"_s)), QStringList{u"E&xit"_s});
-    QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuHelp"_s)),
+    QCOMPARE(testing::menuBarTexts(*bar), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuFile"_s)), QStringList{u"E&xit"_s});
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuHelp"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
                           u"&About Software"_s}));
-    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuFile"_s)), QStringList{u"mnuExit"_s});
-    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuFile"_s)), QStringList{u"mnuExit"_s});
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
              (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuSep2"_s, u"mnuUpdate"_s, u"mnuSep3"_s, u"mnuAbout"_s}));
     // Donate is a command on the bar itself, not a menu.
-    QCOMPARE(bar->actions().last(), testing::FindAction(*m_window, u"mnuDonate"_s));
+    QCOMPARE(bar->actions().last(), testing::findAction(*m_window, u"mnuDonate"_s));
     QVERIFY(!bar->actions().last()->menu());
 }
 
@@ -240,7 +238,7 @@ void MainWindowTest::shouldRefuseDetails()
     proceed->setFocus();
     QSignalSpy made(m_window.data(), &frmMain::readingMade);
 
-    testing::ClickWidget(proceed);
+    testing::clickWidget(proceed);
 
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.messages[0].text, message);
@@ -259,7 +257,7 @@ void MainWindowTest::shouldFillRecordAndAnnounceReading()
     child<QComboBox>(u"cboYear"_s)->setCurrentIndex(96); // 1996
     QSignalSpy made(m_window.data(), &frmMain::readingMade);
 
-    testing::ClickWidget(child<QPushButton>(u"cmdProceed"_s));
+    testing::clickWidget(child<QPushButton>(u"cmdProceed"_s));
 
     QCOMPARE(made.count(), 1);
     QCOMPARE(m_record.PersonName, u"A  B"_s);
@@ -289,27 +287,27 @@ void MainWindowTest::shouldOpenPages()
     QFETCH(QString, control);
     QFETCH(WebPageKind, page);
 
-    if (QAction* action = testing::FindAction(*m_window, control)) {
+    if (QAction* action = testing::findAction(*m_window, control)) {
         action->trigger();
     } else {
         auto* label = child<QLabel>(control);
         label->raise(); // a banner is only clickable in front
-        testing::ClickWidget(label);
+        testing::clickWidget(label);
     }
 
-    QCOMPARE(m_desktop.openedUrls, QList<QUrl>{WebPageUrl(page)});
+    QCOMPARE(m_desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
     QVERIFY(m_window->isVisible());
 }
 
 void MainWindowTest::shouldTellWhetherCloseIsALeave()
 {
     QSignalSpy leaving(m_window.data(), &frmMain::leaving);
-    testing::FindAction(*m_window, u"mnuExit"_s)->trigger();
+    testing::findAction(*m_window, u"mnuExit"_s)->trigger();
     QCOMPARE(leaving.count(), 1);
     QVERIFY(!m_window->isVisible());
 
     m_window->show();
-    m_window->CloseForReading();
+    m_window->closeForReading();
     QCOMPARE(leaving.count(), 1);
     QVERIFY(!m_window->isVisible());
 }
@@ -328,7 +326,7 @@ void MainWindowTest::shouldCloseAboutWithKey()
     QString focused;
     bool blocksMain = false;
     const auto outcome =
-        testing::WithModalWindow([&] { testing::FindAction(*m_window, u"mnuAbout"_s)->trigger(); },
+        testing::withModalWindow([&] { testing::findAction(*m_window, u"mnuAbout"_s)->trigger(); },
                                  [&](QWidget& about) {
                                      title = about.windowTitle();
                                      focused = about.focusWidget() ? about.focusWidget()->objectName() : QString();

@@ -2,8 +2,7 @@
 #include "beadtable.h"
 #include "fakedesktop.h"
 #include "frmbeadstarresult.h"
-#include "look.h"
-#include "reportprinter.h"
+#include "theme.h"
 #include "windowtesting.h"
 
 #include <QComboBox>
@@ -28,31 +27,16 @@ namespace beadstar {
 
 namespace {
 
-// Records what would have gone to the printer.
-class FakePrinter : public ReportPrinter
-{
-public:
-    QStringList printed;
-    QList<QWidget*> parents;
-
-    bool print(QTextDocument& document, QWidget* parent) override
-    {
-        printed << document.toPlainText();
-        parents << parent;
-        return true;
-    }
-};
-
 // The menu as the user reads it: no mnemonics, no shortcut column.
-QStringList ReadableTexts(const QMenu& menu)
+QStringList readableTexts(const QMenu& menu)
 {
     QStringList texts;
-    for (QString text : testing::MenuTexts(menu))
+    for (QString text : testing::menuTexts(menu))
         texts << text.remove(u'&').section(u'\t', 0, 0);
     return texts;
 }
 
-QMenu* OpenReportMenu(QTextEdit& report)
+QMenu* openReportMenu(QTextEdit& report)
 {
     QWidget* viewport = report.viewport();
     const QPoint position = viewport->rect().center();
@@ -64,7 +48,7 @@ QMenu* OpenReportMenu(QTextEdit& report)
     return nullptr;
 }
 
-QAction* ActionByText(const QMenu& menu, const QString& text)
+QAction* actionByText(const QMenu& menu, const QString& text)
 {
     for (QAction* action : menu.actions())
         if (QString(action->text()).remove(u'&').section(u'\t', 0, 0) == text)
@@ -83,7 +67,7 @@ class PrintReadingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { BeadstarApp::prepareApplication(); }
     void init();
     void cleanup();
 
@@ -98,7 +82,6 @@ private:
     QTextEdit& report() const { return *m_window->findChild<QTextEdit*>(u"RTB"_s); }
 
     testing::FakeDesktop m_desktop;
-    FakePrinter m_printer;
     ReadingRecord m_record;
     QPointer<frmBeadstarResult> m_window;
 };
@@ -106,11 +89,10 @@ private:
 void PrintReadingTest::init()
 {
     m_desktop = {};
-    m_printer = {};
     m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
-    m_window = new frmBeadstarResult(m_desktop, m_printer, m_record);
+    m_window = new frmBeadstarResult(m_desktop, m_record);
     m_window->ShowSignProfile();
-    m_window->ShowReport();
+    m_window->showReport();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -126,16 +108,16 @@ void PrintReadingTest::cleanup()
 
 void PrintReadingTest::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
 {
-    QMenu* menu = OpenReportMenu(report());
+    QMenu* menu = openReportMenu(report());
     QVERIFY(menu);
-    QCOMPARE(ReadableTexts(*menu), (QStringList{u"Copy"_s, u"-"_s, u"Select All"_s, u"-"_s, kPrint, kExport}));
+    QCOMPARE(readableTexts(*menu), (QStringList{u"Copy"_s, u"-"_s, u"Select All"_s, u"-"_s, kPrint, kExport}));
 
     // The kept entries still work on the report.
-    QAction* selectAll = ActionByText(*menu, u"Select All"_s);
+    QAction* selectAll = actionByText(*menu, u"Select All"_s);
     QVERIFY(selectAll);
     selectAll->trigger();
     QCOMPARE(report().textCursor().selectedText().size(), report().document()->characterCount() - 1);
-    QVERIFY(m_printer.printed.isEmpty());
+    QVERIFY(m_desktop.printed.isEmpty());
     QVERIFY(m_desktop.fileRequests.isEmpty());
 }
 
@@ -145,7 +127,7 @@ void PrintReadingTest::menuBarIsUnchanged()
     for (const QAction* top : bar->actions()) {
         QVERIFY(top->text() != kPrint && top->text() != kExport);
         if (const QMenu* menu = top->menu()) {
-            const QStringList texts = ReadableTexts(*menu);
+            const QStringList texts = readableTexts(*menu);
             QVERIFY2(!texts.contains(kPrint) && !texts.contains(kExport), qPrintable(texts.join(u", "_s)));
         }
     }
@@ -164,9 +146,9 @@ void PrintReadingTest::printFromMenuAndCtrlP()
     QFETCH(int, way);
     switch (way) {
     case 0: {
-        QMenu* menu = OpenReportMenu(report());
+        QMenu* menu = openReportMenu(report());
         QVERIFY(menu);
-        QAction* print = ActionByText(*menu, kPrint);
+        QAction* print = actionByText(*menu, kPrint);
         QVERIFY(print);
         menu->close();
         print->trigger();
@@ -182,9 +164,9 @@ void PrintReadingTest::printFromMenuAndCtrlP()
         QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
         break;
     }
-    QCOMPARE(m_printer.printed.size(), 1);
-    QCOMPARE(m_printer.parents.first(), m_window.data());
-    const QString& text = m_printer.printed.first();
+    QCOMPARE(m_desktop.printed.size(), 1);
+    QCOMPARE(m_desktop.printParents.first(), m_window.data());
+    const QString& text = m_desktop.printed.first();
     QVERIFY2(text.startsWith(kTitle), qPrintable(text.left(80)));
     // The whole report follows the title.
     QString shown = report().toPlainText();
@@ -201,9 +183,9 @@ void PrintReadingTest::exportFromMenu()
     m_desktop.fileNames << path << missing;
 
     for (int run = 0; run < 2; ++run) {
-        QMenu* menu = OpenReportMenu(report());
+        QMenu* menu = openReportMenu(report());
         QVERIFY(menu);
-        QAction* exportPdf = ActionByText(*menu, kExport);
+        QAction* exportPdf = actionByText(*menu, kExport);
         QVERIFY(exportPdf);
         menu->close();
         exportPdf->trigger();
@@ -217,7 +199,7 @@ void PrintReadingTest::exportFromMenu()
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.messages.first().icon, MessageIcon::Critical);
     QVERIFY(m_desktop.messages.first().text.contains(u"gone"_s));
-    QVERIFY(m_printer.printed.isEmpty());
+    QVERIFY(m_desktop.printed.isEmpty());
 }
 
 void PrintReadingTest::applicationHandsItsPrinterToTheResultWindow()
@@ -227,20 +209,20 @@ void PrintReadingTest::applicationHandsItsPrinterToTheResultWindow()
     QVERIFY(dir.isValid());
     QSettings settings(dir.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
     {
-        BeadstarApp app(m_desktop, m_printer, settings, dir.filePath(u"beadstar.lock"_s));
-        QVERIFY(app.Start());
-        frmMain* main = app.MainWindow();
+        BeadstarApp app(m_desktop, settings, dir.filePath(u"beadstar.lock"_s));
+        QVERIFY(app.start());
+        frmMain* main = app.mainWindow();
         QVERIFY(main);
         main->findChild<QLineEdit*>(u"txtName"_s)->setText(u"Asha Verma"_s);
         main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(8);
         main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(7);
         main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(1991 - 1900);
-        testing::ClickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
-        QVERIFY(app.ResultWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(app.ResultWindow()));
-        QTest::keyClick(app.ResultWindow(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(m_printer.printed.size(), 1);
-        QVERIFY2(m_printer.printed.first().startsWith(kTitle), qPrintable(m_printer.printed.first().left(80)));
+        testing::clickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+        QVERIFY(app.resultWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(app.resultWindow()));
+        QTest::keyClick(app.resultWindow(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_desktop.printed.size(), 1);
+        QVERIFY2(m_desktop.printed.first().startsWith(kTitle), qPrintable(m_desktop.printed.first().left(80)));
     }
 }
 

@@ -1,7 +1,8 @@
+#include "beadstarapp.h"
 #include "fakedesktop.h"
 #include "frmbeadstarresult.h"
 #include "linktexts.h"
-#include "look.h"
+#include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
 
@@ -23,7 +24,7 @@ class ResultWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { BeadstarApp::prepareApplication(); }
     void init();
     void cleanup();
 
@@ -42,10 +43,7 @@ private:
     template <typename T>
     T* child(const QString& name) const
     {
-        auto* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return testing::child<T>(*m_window, name);
     }
 
     testing::FakeDesktop m_desktop;
@@ -109,19 +107,19 @@ void ResultWindowTest::shouldHaveDefaultValues()
     QVERIFY(report->isReadOnly());
     QCOMPARE(report->palette().color(QPalette::Base), QColor(0, 0, 0));
 
-    const QString host = MakerMainSiteDisplayName();
+    const QString host = makerMainSiteDisplayName();
     const auto* board = child<QLabel>(u"Label61"_s);
     QVERIFY(board->text().endsWith(host));
     QCOMPARE(board->text().size(), 94 - 20 + host.size()); // 94 with a 20-character host
-    QCOMPARE(child<QLabel>(u"lblCobrand"_s)->text(), CoBrandBannerText());
-    QCOMPARE(child<QLabel>(u"lblFullBrand"_s)->text(), FullBrandBannerText());
+    QCOMPARE(child<QLabel>(u"lblCobrand"_s)->text(), coBrandBannerText());
+    QCOMPARE(child<QLabel>(u"lblFullBrand"_s)->text(), fullBrandBannerText());
     for (const QString& name : {u"Label61"_s, u"lblCobrand"_s, u"lblFullBrand"_s})
         QCOMPARE(child<QLabel>(name)->cursor().shape(), Qt::PointingHandCursor);
     auto* banners = child<QWidget>(u"fraFullBrand"_s);
     QCOMPARE(banners->childAt(banners->rect().center())->objectName(), u"lblCobrand"_s);
     QCOMPARE(child<QPushButton>(u"cmdBack"_s)->text(), u"&Back"_s);
     QCOMPARE(child<QPushButton>(u"cmdSave"_s)->text(), u"&Save"_s);
-    QCOMPARE(testing::UnnamedForScreenReaders(*m_window), QStringList());
+    QCOMPARE(testing::unnamedForScreenReaders(*m_window), QStringList());
 }
 
 void ResultWindowTest::shouldLayOutControls_data()
@@ -155,14 +153,14 @@ void ResultWindowTest::shouldLayOutControls()
 
 void ResultWindowTest::shouldOfferMenus()
 {
-    QCOMPARE(testing::MenuBarTexts(*m_window->menuBar()), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuFile"_s)), (QStringList{u"&Back"_s, u"-"_s, u"E&xit"_s}));
-    QCOMPARE(testing::MenuTexts(*child<QMenu>(u"mnuHelp"_s)),
+    QCOMPARE(testing::menuBarTexts(*m_window->menuBar()), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuFile"_s)), (QStringList{u"&Back"_s, u"-"_s, u"E&xit"_s}));
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuHelp"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
                           u"&About Software"_s}));
-    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuFile"_s)),
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuFile"_s)),
              (QStringList{u"mnuBack"_s, u"mnuFile1"_s, u"mnuExit"_s}));
-    QCOMPARE(testing::MenuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
              (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuHelp1"_s, u"mnuUpdate"_s, u"mnuHelp2"_s, u"mnuAbout"_s}));
     QVERIFY(!m_window->menuBar()->actions().last()->menu());
 }
@@ -229,15 +227,15 @@ void ResultWindowTest::shouldOpenPages()
     QFETCH(QString, control);
     QFETCH(WebPageKind, page);
 
-    if (QAction* action = testing::FindAction(*m_window, control)) {
+    if (QAction* action = testing::findAction(*m_window, control)) {
         action->trigger();
     } else {
         auto* label = child<QLabel>(control);
         label->raise();
-        testing::ClickWidget(label);
+        testing::clickWidget(label);
     }
 
-    QCOMPARE(m_desktop.openedUrls, QList<QUrl>{WebPageUrl(page)});
+    QCOMPARE(m_desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
     QVERIFY(m_window->isVisible());
 }
 
@@ -252,7 +250,7 @@ void ResultWindowTest::shouldCloseAboutWithKey()
 {
     QFETCH(Qt::Key, key);
     bool modal = false;
-    const auto outcome = testing::WithModalWindow([&] { testing::FindAction(*m_window, u"mnuAbout"_s)->trigger(); },
+    const auto outcome = testing::withModalWindow([&] { testing::findAction(*m_window, u"mnuAbout"_s)->trigger(); },
                                                   [&](QWidget& about) { modal = about.isModal(); }, key);
     QVERIFY(outcome.seen);
     QVERIFY(modal);

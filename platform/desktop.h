@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+class QTextDocument;
+class QWidget;
+
+namespace beadstar {
+
+enum class MessageIcon
+{
+    Information,
+    Critical,
+};
+
+// What a file dialog is asked to do. Neither dialog offers an initial folder
+// or a file name.
+struct FileDialogRequest
+{
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    bool confirmOverwrite = false; // Save As asks before replacing a file
+    bool existingFileOnly = false; // Open accepts only a file that exists
+};
+
+// Every contact with the desktop goes through this interface, so that each
+// window and each flow can be driven in a test without blocking. The program
+// passes one instance to whatever needs it; tests pass a fake that records
+// what was asked and answers from a queue.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    // A modal box with a single OK button, titled "Beadstar".
+    virtual void showMessage(MessageIcon icon, const QString& text) = 0;
+    // A modal box with Yes and No, titled "Beadstar". True for Yes.
+    virtual bool askYesNo(MessageIcon icon, const QString& text) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString getSaveFileName(const FileDialogRequest& request) = 0;
+    virtual QString getOpenFileName(const FileDialogRequest& request) = 0;
+    // Hands the address to the browser; the outcome is not reported.
+    virtual void openUrl(const QUrl& url) = 0;
+    virtual QDate today() = 0;
+    // Uniform in [0, 1).
+    virtual double randomUnit() = 0;
+    // Sends the document to a printer the user picks over parent. True when it
+    // was printed; false when the user cancelled or printing failed (the user
+    // has then been told).
+    virtual bool print(QTextDocument& document, QWidget* parent) = 0;
+    // Ends the process once the current event handler has returned.
+    virtual void quit() = 0;
+};
+
+} // namespace beadstar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "desktop.h"
+
+namespace beadstar {
+
+// The real desktop: QMessageBox, QFileDialog, QDesktopServices, the system
+// clock, QRandomGenerator and the print dialog.
+class SystemDesktop : public Desktop
+{
+public:
+    void showMessage(MessageIcon icon, const QString& text) override;
+    bool askYesNo(MessageIcon icon, const QString& text) override;
+    QString getSaveFileName(const FileDialogRequest& request) override;
+    QString getOpenFileName(const FileDialogRequest& request) override;
+    void openUrl(const QUrl& url) override;
+    QDate today() override;
+    double randomUnit() override;
+    bool print(QTextDocument& document, QWidget* parent) override;
+    void quit() override;
+};
+
+} // namespace beadstar

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace beadstar::testing {
+
+// The control of window with that object name; a missing one ends the test
+// run at once, since every later step would only fail confusingly.
+template <typename T>
+T* child(const QWidget& window, const QString& name)
+{
+    T* widget = window.findChild<T*>(name);
+    if (widget == nullptr)
+        qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
+// Clicks a label or button the way a user does, in its middle.
+inline void clickWidget(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The action of a menu bar entry or menu item, found by object name.
+inline QAction* findAction(QWidget& window, const QString& name)
+{
+    return window.findChild<QAction*>(name);
+}
+
+// The menu bar's top-level entries as the user reads them.
+inline QStringList menuBarTexts(const QMenuBar& bar)
+{
+    QStringList texts;
+    for (const QAction* action : bar.actions())
+        texts << action->text();
+    return texts;
+}
+
+inline QStringList menuTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+// The object names of a menu's entries, separators included, in order.
+inline QStringList menuObjectNames(const QMenu& menu)
+{
+    QStringList names;
+    for (const QAction* action : menu.actions())
+        names << action->objectName();
+    return names;
+}
+
+struct ModalOutcome
+{
+    bool seen = false;        // a modal window opened
+    bool closedByKey = false; // the key alone closed it
+};
+
+// Runs check on the modal window that act opens, then presses key in it.
+inline ModalOutcome withModalWindow(const std::function<void()>& act, const std::function<void(QWidget&)>& check,
+                                    Qt::Key key)
+{
+    ModalOutcome outcome;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        outcome.seen = true;
+        check(*modal);
+        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+        QTest::keyClick(target, key);
+        outcome.closedByKey = !modal->isVisible();
+        // A key that does not close it must not hang the test.
+        if (modal->isVisible())
+            modal->close();
+    });
+    act();
+    return outcome;
+}
+
+// What a screen reader announces for widget: its accessible name, or what Qt
+// derives from it (a label's text, a button's caption).
+inline QString announcedName(QWidget& widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Every widget in window that a screen reader could announce only by type.
+inline QStringList unnamedForScreenReaders(const QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")) ||
+            child->objectName() == QLatin1String("centralwidget") || child->objectName() == QLatin1String("menubar") ||
+            child->objectName().startsWith(QLatin1String("tab")) ||
+            child->objectName().startsWith(QLatin1String("mnu")))
+            continue;
+        if (announcedName(*child).isEmpty())
+            unnamed << child->objectName();
+    }
+    return unnamed;
+}
+
+} // namespace beadstar::testing

@@ -1,0 +1,587 @@
+#include "beadstarapp.h"
+#include "fakedesktop.h"
+#include "frmfarewell.h"
+#include "webpages.h"
+#include "windowtesting.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using beadstar::frmFarewell;
+using beadstar::MessageIcon;
+using beadstar::testing::FakeDesktop;
+
+namespace {
+
+const QString kUntouched = u"<untouched>"_s;
+
+// One farewell window over a fake desktop. The window is owned here unless a
+// test closes it: closing ends the program, which deletes every window.
+struct Farewell
+{
+    explicit Farewell(double r = 0.0)
+    {
+        desktop.randoms.enqueue(r);
+        window = new frmFarewell(desktop);
+    }
+    ~Farewell() { delete window.data(); }
+
+    template <typename T>
+    T* child(const QString& name) const
+    {
+        return beadstar::testing::child<T>(*window, name);
+    }
+    QLineEdit* edit(const QString& name) const { return child<QLineEdit>(name); }
+    QPlainTextEdit* message() const { return child<QPlainTextEdit>(u"txtMessage"_s); }
+
+    void showActive()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    FakeDesktop desktop;
+    QPointer<frmFarewell> window;
+};
+
+void setIfTouched(QLineEdit* edit, const QString& text)
+{
+    if (text != kUntouched)
+        edit->setText(text);
+}
+
+QMap<QString, QString> queryOf(const QUrl& url)
+{
+    QMap<QString, QString> fields;
+    for (const QString& item : url.query(QUrl::FullyEncoded).split(u'&')) {
+        const qsizetype equals = item.indexOf(u'=');
+        fields.insert(item.left(equals), QUrl::fromPercentEncoding(item.mid(equals + 1).toLatin1()));
+    }
+    return fields;
+}
+
+} // namespace
+
+class TestFarewellWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { beadstar::BeadstarApp::prepareApplication(); }
+    void cleanup();
+    void laidOut_data();
+    void laidOut();
+    void windowAndFocus();
+    void appeal_data();
+    void appeal();
+    void submit_data();
+    void submit();
+    void placeholders_data();
+    void placeholders();
+    void hiddenMessageBox();
+    void spaceFilter_data();
+    void spaceFilter();
+    void check1OpensHomePageOncePerClick();
+    void goToHome();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
+};
+
+void TestFarewellWindow::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestFarewellWindow::laidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QColor>("foreground"); // invalid: not checked
+
+    const QString sans = u"MS Sans Serif"_s;
+    const QString verdana = u"Verdana"_s;
+    const QColor none;
+    const QString site = beadstar::makerMainSiteDisplayName();
+
+    // Positions are the laid-out twips divided by 15.
+    QTest::newRow("cmdClose") << u"cmdClose"_s << u"frmFarewell"_s << QRect(400, 184, 83, 25) << u"E&xit"_s << sans
+                              << 8.25 << false << false << none;
+    QTest::newRow("Check1") << u"Check1"_s << u"frmFarewell"_s << QRect(2, 136, 479, 37)
+                            << u"Click Here To Visit "_s + site + u" Now"_s << verdana << 14.25 << false << false
+                            << QColor(0, 0, 192);
+    QTest::newRow("Picture1") << u"Picture1"_s << u"frmFarewell"_s << QRect(24, 8, 32, 32) << QString() << sans << 8.25
+                              << false << false << none;
+    QTest::newRow("Label1") << u"Label1"_s << u"frmFarewell"_s << QRect(72, 16, 370, 24) << u"Beadstar v1.0"_s << sans
+                            << 13.5 << false << false << none;
+    QTest::newRow("Label2") << u"Label2"_s << u"frmFarewell"_s << QRect(8, 56, 465, 73) << QString() << verdana << 9.75
+                            << true << false << none;
+    QTest::newRow("Frame2") << u"Frame2"_s << u"frmFarewell"_s << QRect(8, 216, 471, 97) << u"Refer A Friend"_s
+                            << verdana << 9.75 << true << false << QColor(Qt::white);
+    QTest::newRow("txtName") << u"txtName"_s << u"Frame2"_s << QRect(6, 24, 225, 19) << u"Your Name"_s << sans << 8.25
+                             << false << false << none;
+    QTest::newRow("cmdSubmit") << u"cmdSubmit"_s << u"Frame2"_s << QRect(128, 72, 225, 19) << u"Refer A Friend &Now"_s
+                               << verdana << 8.25 << true << false << none;
+    QTest::newRow("txtEmail") << u"txtEmail"_s << u"Frame2"_s << QRect(240, 24, 225, 19) << u"Your Email Address"_s
+                              << sans << 8.25 << false << false << none;
+    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << u"Frame2"_s << QRect(240, 48, 225, 19)
+                                    << u"Friend's Email Address"_s << sans << 8.25 << false << false << none;
+    QTest::newRow("txtFriendName") << u"txtFriendName"_s << u"Frame2"_s << QRect(6, 48, 225, 19) << u"Friend's Name"_s
+                                   << sans << 8.25 << false << false << none;
+    QTest::newRow("txtMessage") << u"txtMessage"_s << u"Frame2"_s << QRect(320, 240, 121, 33) << u"Your Message\n"_s
+                                << sans << 8.25 << false << false << none;
+    QTest::newRow("Frame6") << u"Frame6"_s << u"frmFarewell"_s << QRect(488, 8, 249, 305)
+                            << u"Download Starloom Softwares"_s << verdana << 9.75 << true << false
+                            << QColor(Qt::white);
+    QTest::newRow("Label3") << u"Label3"_s << u"Frame6"_s << QRect(8, 24, 233, 257) << QString() << verdana << 9.0
+                            << false << false << QColor(Qt::white);
+    QTest::newRow("lblGoToHome") << u"lblGoToHome"_s << u"Frame6"_s << QRect(5, 283, 239, 14)
+                                 << u"Click Here To Visit Starloom Softwares"_s << verdana << 9.0 << true << true
+                                 << QColor(255, 255, 0);
+}
+
+void TestFarewellWindow::laidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QColor, foreground);
+
+    Farewell farewell;
+    const auto* widget = farewell.child<QWidget>(name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isEnabled());
+    QVERIFY(!widget->isHidden());
+
+    QString shown;
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        shown = button->text();
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        shown = edit->text();
+    else if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget))
+        shown = box->toPlainText();
+    else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        shown = frame->title();
+    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+        shown = label->text();
+    if (!text.isEmpty())
+        QCOMPARE(shown, text);
+
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), pointSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().underline(), underline);
+    QVERIFY(QFont::substitutes(family).contains(u"DejaVu Sans"_s, Qt::CaseInsensitive));
+    if (QFontDatabase::hasFamily(u"DejaVu Sans"_s))
+        QCOMPARE(QFontInfo(widget->font()).family(), u"DejaVu Sans"_s);
+    if (foreground.isValid())
+        QCOMPARE(widget->palette().color(widget->foregroundRole()), foreground);
+}
+
+void TestFarewellWindow::windowAndFocus()
+{
+    Farewell farewell;
+    frmFarewell* window = farewell.window;
+
+    QCOMPARE(window->windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(window->size(), QSize(741, 315));
+    QCOMPARE(window->minimumSize(), QSize(741, 315));
+    QCOMPARE(window->maximumSize(), QSize(741, 315));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(window->autoFillBackground());
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+    for (const QString& frame : {u"Frame2"_s, u"Frame6"_s}) {
+        const auto* widget = farewell.child<QGroupBox>(frame);
+        QVERIFY(widget->autoFillBackground());
+        QCOMPARE(widget->palette().color(QPalette::Window), QColor(0, 0, 128));
+    }
+    const auto* check1 = farewell.child<QPushButton>(u"Check1"_s);
+    QVERIFY(check1->isCheckable());
+    QVERIFY(!check1->isChecked());
+    for (const QString& link : {u"Check1"_s, u"lblGoToHome"_s})
+        QCOMPARE(farewell.child<QWidget>(link)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(farewell.child<QLabel>(u"Label3"_s)->text().size(), 615);
+    const QPixmap icon = farewell.child<QLabel>(u"Picture1"_s)->pixmap();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(!window->windowIcon().isNull());
+
+    // With the substitute fonts every text still fits where it is laid out.
+    for (const QString& name : {u"Label3"_s, u"Label1"_s}) {
+        const auto* label = farewell.child<QLabel>(name);
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+    }
+    for (const QString& name : {u"lblGoToHome"_s, u"Check1"_s, u"cmdClose"_s, u"cmdSubmit"_s}) {
+        const auto* widget = farewell.child<QWidget>(name);
+        const QString text = name == u"lblGoToHome"_s ? static_cast<const QLabel*>(widget)->text()
+                                                      : static_cast<const QPushButton*>(widget)->text();
+        QVERIFY2(widget->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) <= widget->width(),
+                 qPrintable(name));
+    }
+    QVERIFY(farewell.child<QLabel>(u"Label3"_s)->wordWrap());
+    QVERIFY(farewell.child<QLabel>(u"Label2"_s)->wordWrap());
+
+    // The message box lies below the frame's visible part, yet takes part.
+    const auto* txtMessage = farewell.message();
+    QVERIFY(txtMessage->y() >= txtMessage->parentWidget()->height());
+    QCOMPARE(txtMessage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    farewell.showActive();
+    QCOMPARE(QApplication::focusWidget(), farewell.child<QWidget>(u"cmdClose"_s));
+
+    // Tab order: walk the focus chain as the Tab key does.
+    QStringList order;
+    QWidget* current = farewell.child<QWidget>(u"cmdClose"_s);
+    do {
+        if (current->focusPolicy() & Qt::TabFocus)
+            order << current->objectName();
+        current = current->nextInFocusChain();
+    } while (current != farewell.child<QWidget>(u"cmdClose"_s) && order.size() < 20);
+    QCOMPARE(order, (QStringList{u"cmdClose"_s, u"Check1"_s, u"txtName"_s, u"cmdSubmit"_s, u"txtEmail"_s,
+                                 u"txtFriendEmail"_s, u"txtFriendName"_s, u"txtMessage"_s}));
+    QVERIFY(txtMessage->tabChangesFocus());
+
+    // Assistive tools tell each box apart, also once it has been emptied,
+    // and name the icon, which has no text of its own.
+    QStringList accessibleNames;
+    for (const QString& name : order + QStringList{u"Picture1"_s}) {
+        auto* widget = farewell.child<QWidget>(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->clear();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+            box->clear();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible != nullptr, qPrintable(name));
+        const QString accessibleName = accessible->text(QAccessible::Name);
+        QVERIFY2(!accessibleName.isEmpty() && !accessibleNames.contains(accessibleName), qPrintable(name));
+        accessibleNames << accessibleName;
+    }
+}
+
+void TestFarewellWindow::appeal_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("appeal");
+
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("just below 1/4") << 0.25 - 1e-12 << 0;
+    QTest::newRow("1/4") << 0.25 << 1;
+    QTest::newRow("1/2") << 0.5 << 2;
+    QTest::newRow("just below 3/4") << 0.75 - 1e-12 << 2;
+    QTest::newRow("3/4") << 0.75 << 3;
+    QTest::newRow("largest r") << 1.0 - 0x1p-53 << 3;
+}
+
+void TestFarewellWindow::appeal()
+{
+    QFETCH(double, r);
+    QFETCH(int, appeal);
+
+    // Each appeal has its own length when the site is 20 characters long,
+    // as the default one is; that tells them apart.
+    const int lengths[] = {227, 211, 160, 196};
+    const QString site = beadstar::makerMainSiteDisplayName();
+
+    Farewell farewell(r);
+    QVERIFY(farewell.desktop.randoms.isEmpty());
+    const QString text = farewell.child<QLabel>(u"Label2"_s)->text();
+    QVERIFY2(text.contains(site), qPrintable(text));
+    QCOMPARE(text.size() - site.size() + 20, lengths[appeal]);
+    const auto* label = farewell.child<QLabel>(u"Label2"_s);
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+}
+
+void TestFarewellWindow::submit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<bool>("emptyMessageBox"); // tab in, empty it, tab out
+    QTest::addColumn<QString>("refusal");      // empty: the referral is sent
+    QTest::addColumn<QString>("sentMessage");
+
+    const QString u = kUntouched;
+    const QString proper = u"Please Enter Proper Email Address"_s;
+
+    QTest::newRow("all untouched") << u << u << u << u << false << proper << QString();
+    QTest::newRow("same address twice") << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"a@b.example"_s << false
+                                        << u"Please Enter Distinct Email Addresses"_s << QString();
+    QTest::newRow("same address, spaces at the ends")
+        << u"Asha"_s << u"  nonsense"_s << u"Ravi"_s << u"nonsense  "_s << false
+        << u"Please Enter Distinct Email Addresses"_s << QString();
+    QTest::newRow("friend's address untouched")
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u << false << proper << QString();
+    QTest::newRow("address without a full stop")
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"ravi@mail"_s << false << proper << QString();
+    QTest::newRow("name placeholder left")
+        << u << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << false << u"Please Enter Your Name"_s << QString();
+    QTest::newRow("name of spaces only") << u"   "_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << false
+                                         << u"Please Enter Your Name"_s << QString();
+    QTest::newRow("friend's name placeholder left") << u"Asha"_s << u"a@b.example"_s << u << u"r@b.example"_s << false
+                                                    << u"Please Enter Your Friend's Name"_s << QString();
+    QTest::newRow("message box emptied") << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << true
+                                         << u"Please Enter Your Message"_s << QString();
+    QTest::newRow("hidden message box still holds its text")
+        << u"  Asha & Co  "_s << u"a@b.example"_s << u"Ravi=1"_s << u"r@b.example"_s << false << QString()
+        << u"Your Message\r\n"_s;
+}
+
+void TestFarewellWindow::submit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+    QFETCH(bool, emptyMessageBox);
+    QFETCH(QString, refusal);
+    QFETCH(QString, sentMessage);
+
+    Farewell farewell;
+    farewell.showActive();
+    setIfTouched(farewell.edit(u"txtName"_s), name);
+    setIfTouched(farewell.edit(u"txtEmail"_s), email);
+    setIfTouched(farewell.edit(u"txtFriendName"_s), friendName);
+    setIfTouched(farewell.edit(u"txtFriendEmail"_s), friendEmail);
+    if (emptyMessageBox) {
+        farewell.message()->setFocus(Qt::TabFocusReason);
+        farewell.message()->clear();
+        farewell.child<QWidget>(u"cmdClose"_s)->setFocus(Qt::TabFocusReason);
+    }
+
+    auto* cmdSubmit = farewell.child<QPushButton>(u"cmdSubmit"_s);
+    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+
+    if (!refusal.isEmpty()) {
+        QCOMPARE(farewell.desktop.messages.size(), 1);
+        QCOMPARE(farewell.desktop.messages.first().text, refusal);
+        QCOMPARE(farewell.desktop.messages.first().icon, MessageIcon::Critical);
+        QVERIFY(!farewell.desktop.messages.first().yesNo);
+        QVERIFY(farewell.desktop.openedUrls.isEmpty());
+    } else {
+        QVERIFY(farewell.desktop.messages.isEmpty());
+        QCOMPARE(farewell.desktop.openedUrls.size(), 1);
+        const QUrl url = farewell.desktop.openedUrls.first();
+        const QUrl page = beadstar::webPageUrl(beadstar::WebPageKind::ReferAFriendPage);
+        QCOMPARE(url.adjusted(QUrl::RemoveQuery), page);
+        const QMap<QString, QString> expected{
+            {u"taf1"_s, beadstar::trimSpaces(name)},
+            {u"taf2"_s, beadstar::trimSpaces(email)},
+            {u"taf3"_s, sentMessage},
+            {u"taf4"_s, beadstar::trimSpaces(friendName)},
+            {u"taf5"_s, beadstar::trimSpaces(friendEmail)},
+            {u"taf6"_s, beadstar::ProgramSiteRoot()},
+        };
+        QCOMPARE(queryOf(url), expected);
+    }
+    // The window stays as it was, the boxes keep their texts.
+    QVERIFY(farewell.window->isVisible());
+    if (name != kUntouched)
+        QCOMPARE(farewell.edit(u"txtName"_s)->text(), name);
+
+    // A second press checks the boxes afresh and does the same again.
+    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    QCOMPARE(farewell.desktop.messages.size() + farewell.desktop.openedUrls.size(), 2);
+}
+
+void TestFarewellWindow::placeholders_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("placeholder");
+
+    QTest::newRow("txtName") << u"txtName"_s << u"Your Name"_s;
+    QTest::newRow("txtEmail") << u"txtEmail"_s << u"Your Email Address"_s;
+    QTest::newRow("txtFriendName") << u"txtFriendName"_s << u"Friend's Name"_s;
+    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << u"Friend's Email Address"_s;
+}
+
+void TestFarewellWindow::placeholders()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, placeholder);
+
+    Farewell farewell;
+    farewell.showActive();
+    QLineEdit* edit = farewell.edit(box);
+    QWidget* elsewhere = farewell.child<QWidget>(u"cmdClose"_s);
+
+    QCOMPARE(edit->text(), placeholder);
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), QString());
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), placeholder);
+
+    // Compared after removing the spaces at the ends, and case-sensitively.
+    edit->setText(u"  "_s + placeholder + u" "_s);
+    edit->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit->text(), QString());
+    edit->setText(u"   "_s);
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit->text(), placeholder);
+    edit->setText(placeholder.toUpper());
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), placeholder.toUpper());
+    elsewhere->setFocus(Qt::TabFocusReason);
+
+    // Typed text stays when the box is left.
+    edit->setText(u"x@y.example"_s);
+    edit->setFocus(Qt::TabFocusReason);
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), u"x@y.example"_s);
+
+    // Leaving the window for another program is not leaving the box.
+    edit->clear();
+    edit->setFocus(Qt::TabFocusReason);
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(edit, &deactivated);
+    QCOMPARE(edit->text(), QString());
+}
+
+void TestFarewellWindow::hiddenMessageBox()
+{
+    Farewell farewell;
+    farewell.showActive();
+    QPlainTextEdit* box = farewell.message();
+    QWidget* elsewhere = farewell.child<QWidget>(u"cmdClose"_s);
+
+    // Its first text is not the placeholder, so focusing it clears nothing.
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->toPlainText(), u"Your Message\n"_s);
+    box->clear();
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->toPlainText(), u"Your Message"_s);
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->toPlainText(), QString());
+}
+
+void TestFarewellWindow::spaceFilter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("filtered");
+
+    QTest::newRow("txtEmail") << u"txtEmail"_s << true;
+    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << true;
+    QTest::newRow("txtName") << u"txtName"_s << false;
+    QTest::newRow("txtFriendName") << u"txtFriendName"_s << false;
+}
+
+void TestFarewellWindow::spaceFilter()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, filtered);
+
+    Farewell farewell;
+    farewell.showActive();
+    QLineEdit* edit = farewell.edit(box);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, u"ab c"_s);
+
+    if (filtered) {
+        QCOMPARE(edit->text(), u"abc"_s);
+        QCOMPARE(farewell.desktop.messages.size(), 1);
+        QCOMPARE(farewell.desktop.messages.first().text, u"Email Address Cannot Contain Space"_s);
+        QCOMPARE(farewell.desktop.messages.first().icon, MessageIcon::Critical);
+    } else {
+        QCOMPARE(edit->text(), u"ab c"_s);
+        QVERIFY(farewell.desktop.messages.isEmpty());
+    }
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // Pasted text is not filtered; trimming takes the spaces at its ends.
+    edit->clear();
+    edit->insert(u" p q "_s);
+    QCOMPARE(edit->text(), u" p q "_s);
+}
+
+void TestFarewellWindow::check1OpensHomePageOncePerClick()
+{
+    Farewell farewell;
+    farewell.showActive();
+    auto* check1 = farewell.child<QPushButton>(u"Check1"_s);
+    const QUrl home = beadstar::webPageUrl(beadstar::WebPageKind::HomePage);
+
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QCOMPARE(farewell.desktop.openedUrls, QList<QUrl>{home});
+    QVERIFY(!check1->isChecked());
+
+    check1->setFocus();
+    QTest::keyClick(check1, Qt::Key_Space);
+    QCOMPARE(farewell.desktop.openedUrls, (QList<QUrl>{home, home}));
+    QVERIFY(!check1->isChecked());
+    QVERIFY(farewell.desktop.messages.isEmpty());
+}
+
+void TestFarewellWindow::goToHome()
+{
+    Farewell farewell;
+    farewell.showActive();
+    auto* link = farewell.child<QLabel>(u"lblGoToHome"_s);
+
+    QTest::mouseClick(link, Qt::RightButton);
+    QVERIFY(farewell.desktop.openedUrls.isEmpty());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(farewell.desktop.openedUrls,
+             QList<QUrl>{beadstar::webPageUrl(beadstar::WebPageKind::SoftwareCataloguePage)});
+}
+
+void TestFarewellWindow::closingEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byExitButton");
+
+    QTest::newRow("Exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestFarewellWindow::closingEndsTheProgram()
+{
+    QFETCH(bool, byExitButton);
+
+    auto farewell = std::make_unique<Farewell>();
+    farewell->showActive();
+    // Another window of the program, hidden, as the start-up window is.
+    QPointer<QWidget> other = new QWidget;
+    other->setWindowTitle(u"other"_s);
+
+    if (byExitButton)
+        QTest::mouseClick(farewell->child<QPushButton>(u"cmdClose"_s), Qt::LeftButton);
+    else
+        QVERIFY(farewell->window->close());
+
+    QCOMPARE(farewell->desktop.quitCalls, 1);
+    QVERIFY(!farewell->window->isVisible());
+    QTRY_VERIFY(farewell->window.isNull());
+    QTRY_VERIFY(other.isNull());
+    QVERIFY(farewell->desktop.openedUrls.isEmpty());
+}
+
+QTEST_MAIN(TestFarewellWindow)
+#include "tst_farewellwindow.moc"

@@ -1,0 +1,429 @@
+#include "fakedesktop.h"
+#include "filesizelimit.h"
+#include "pdftools.h"
+#include "printablereport.h"
+#include "readingfile.h"
+#include "readingflows.h"
+#include "testfiles.h"
+#include "textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace beadstar;
+using beadstar::testing::FakeDesktop;
+using beadstar::testing::readAll;
+using beadstar::testing::writeAll;
+
+namespace {
+
+enum class FileKind
+{
+    Bytes,
+    Directory,
+    Fifo,
+    Missing,
+    Unreadable,
+    LeoBeforeHole, // a saved Leo followed by gigabytes of sparse zeros
+};
+
+QByteArray savedBytes(const QString& sign)
+{
+    return serializeReading(sign);
+}
+
+ReadingRecord earlierReading()
+{
+    return {u"Asha"_s, 5, u"March"_s, 1980, u"Pisces"_s};
+}
+
+bool sameRecord(const ReadingRecord& a, const ReadingRecord& b)
+{
+    return a.PersonName == b.PersonName && a.BirthDay == b.BirthDay && a.BirthMonthName == b.BirthMonthName &&
+           a.BirthYear == b.BirthYear && a.SunSign == b.SunSign;
+}
+
+bool runningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileKind)
+
+class TestReadingFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveWritesOneEncodedLine_data();
+    void saveWritesOneEncodedLine();
+    void cancelDoesNothing();
+    void openChecksTheFile_data();
+    void openChecksTheFile();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void exportAsksForAPdfNameAndReportsFailure();
+};
+
+void TestReadingFlows::saveWritesOneEncodedLine_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<bool>("replacesAFile");
+    QTest::newRow("new file") << u"Leo"_s << false;
+    QTest::newRow("replaces a longer file") << u"Leo"_s << true;
+    // What an opened, refused-before file would never give, but a fresh
+    // record holds: only the line break.
+    QTest::newRow("empty sign") << QString() << false;
+    QTest::newRow("Sagittarius") << u"Sagittarius"_s << true;
+}
+
+void TestReadingFlows::saveWritesOneEncodedLine()
+{
+    QFETCH(QString, sign);
+    QFETCH(bool, replacesAFile);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"reading.bsr"_s);
+    if (replacesAFile) {
+        QVERIFY(writeAll(path, QByteArray(4096, 'x')));
+    }
+
+    FakeDesktop desktop;
+    desktop.fileNames.enqueue(path);
+    ReadingRecord record = earlierReading();
+    record.SunSign = sign;
+    QVERIFY(saveReading(desktop, record));
+
+    QCOMPARE(desktop.fileRequests.size(), 1);
+    const FileDialogRequest& request = desktop.fileRequests.first();
+    QCOMPARE(request.title, u"Beadstar"_s);
+    QCOMPARE(request.filter, u"Beadstar (*.bsr)"_s);
+    QCOMPARE(request.defaultSuffix, u"bsr"_s);
+    QVERIFY(request.confirmOverwrite);
+    QVERIFY(!request.existingFileOnly);
+    QVERIFY(desktop.messages.isEmpty());
+
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes.size(), sign.size() + 2);
+    QCOMPARE(bytes, QByteArray(EncodeText(sign).toLatin1() + "\r\n"));
+    if (sign == u"Leo"_s) {
+        QCOMPARE(bytes, readAll(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/leo.bsr")));
+    }
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"reading.bsr"_s});
+
+    if (!sign.isEmpty()) {
+        ReadingRecord reopened = earlierReading();
+        desktop.fileNames.enqueue(path);
+        QVERIFY(openReading(desktop, reopened));
+        QCOMPARE(reopened.SunSign, sign);
+    }
+}
+
+void TestReadingFlows::cancelDoesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    FakeDesktop desktop;
+
+    ReadingRecord record = earlierReading();
+    QVERIFY(!saveReading(desktop, record));
+    QVERIFY(!openReading(desktop, record));
+
+    QCOMPARE(desktop.fileRequests.size(), 2);
+    const FileDialogRequest& open = desktop.fileRequests.at(1);
+    QCOMPARE(open.title, u"Select the source file"_s);
+    QCOMPARE(open.filter, u"Beadstar (*.bsr)"_s);
+    QVERIFY(open.existingFileOnly);
+    QVERIFY(!open.confirmOverwrite);
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(sameRecord(record, earlierReading()));
+    QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TestReadingFlows::openChecksTheFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expectedSign"); // null: refused
+
+    const QByteArray leo = EncodeText(u"Leo"_s).toLatin1();
+    QByteArray leoWithNul = leo;
+    leoWithNul.insert(1, '\0');
+
+    QTest::newRow("saved Leo") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << u"Leo"_s;
+    QTest::newRow("second line ignored") << u"leo.bsr"_s << FileKind::Bytes
+                                         << QByteArray(savedBytes(u"Leo"_s) + savedBytes(u"Cancer"_s)) << u"Leo"_s;
+    QTest::newRow("no line break") << u"leo.bsr"_s << FileKind::Bytes << leo << u"Leo"_s;
+    QTest::newRow("line feed alone") << u"virgo.bsr"_s << FileKind::Bytes
+                                     << QByteArray(EncodeText(u"Virgo"_s).toLatin1() + "\n") << u"Virgo"_s;
+    QTest::newRow("NUL after the line") << u"leo.bsr"_s << FileKind::Bytes
+                                        << QByteArray(savedBytes(u"Leo"_s) + QByteArray(3, '\0')) << u"Leo"_s;
+    QTest::newRow("extension without a dot") << u"leobsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << u"Leo"_s;
+    QTest::newRow("only a prefix is read") << u"leo.bsr"_s << FileKind::LeoBeforeHole << QByteArray() << u"Leo"_s;
+
+    QTest::newRow("empty") << u"empty.bsr"_s << FileKind::Bytes << QByteArray() << QString();
+    QTest::newRow("CR LF only") << u"blank.bsr"_s << FileKind::Bytes << QByteArray("\r\n") << QString();
+    QTest::newRow("binary bytes") << u"picture.bsr"_s << FileKind::Bytes
+                                  << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << QString();
+    QTest::newRow("NUL in the line") << u"leo.bsr"_s << FileKind::Bytes << QByteArray(leoWithNul + "\r\n") << QString();
+    QTest::newRow("1 MB line") << u"long.bsr"_s << FileKind::Bytes
+                               << QByteArray(leo + QByteArray(1024 * 1024, 'x') + "\r\n") << QString();
+    QTest::newRow("not a sign") << u"other.bsr"_s << FileKind::Bytes << savedBytes(u"Ophiuchus"_s) << QString();
+    QTest::newRow("sign in lower case") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"leo"_s) << QString();
+    QTest::newRow("sign with a blank") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo "_s) << QString();
+    QTest::newRow("sign not encoded") << u"leo.bsr"_s << FileKind::Bytes << QByteArray("Leo\r\n") << QString();
+    QTest::newRow("upper-case extension") << u"leo.BSR"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << QString();
+    QTest::newRow("directory") << u"folder.bsr"_s << FileKind::Directory << QByteArray() << QString();
+    QTest::newRow("FIFO") << u"pipe.bsr"_s << FileKind::Fifo << QByteArray() << QString();
+    QTest::newRow("missing") << u"gone.bsr"_s << FileKind::Missing << QByteArray() << QString();
+    QTest::newRow("unreadable") << u"locked.bsr"_s << FileKind::Unreadable << savedBytes(u"Leo"_s) << QString();
+}
+
+void TestReadingFlows::openChecksTheFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(FileKind, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expectedSign);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(fileName);
+    switch (kind) {
+    case FileKind::Bytes:
+        QVERIFY(writeAll(path, bytes));
+        break;
+    case FileKind::Directory:
+        QVERIFY(QDir(dir.path()).mkdir(fileName));
+        break;
+    case FileKind::Fifo:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case FileKind::Missing:
+        break;
+    case FileKind::Unreadable:
+        if (runningAsRoot()) {
+            QSKIP("Permissions do not hold for root");
+        }
+        QVERIFY(writeAll(path, bytes));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        break;
+    case FileKind::LeoBeforeHole: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(savedBytes(u"Leo"_s)) == 5);
+        // More than a QByteArray can hold: reading it all would fail.
+        QVERIFY(file.resize(qint64(3) << 30));
+        break;
+    }
+    }
+
+    FakeDesktop desktop;
+    desktop.fileNames.enqueue(path);
+    ReadingRecord record = earlierReading();
+
+    // Opening a FIFO would block for ever; a hung open must fail the test, not
+    // the run.
+    auto opened = std::async(std::launch::async, [&] { return openReading(desktop, record); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        opened.wait();
+        if (writer >= 0) {
+            close(writer);
+        }
+        QFAIL("Opening the file did not return");
+    }
+    const bool accepted = opened.get();
+
+    QCOMPARE(desktop.fileRequests.size(), 1);
+    if (expectedSign.isNull()) {
+        QVERIFY(!accepted);
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
+        QCOMPARE(desktop.messages.first().text, u"Please Check The File."_s);
+        QVERIFY(sameRecord(record, earlierReading()));
+    } else {
+        QVERIFY(accepted);
+        QVERIFY(desktop.messages.isEmpty());
+        ReadingRecord expected = earlierReading();
+        expected.SunSign = expectedSign;
+        QVERIFY(sameRecord(record, expected));
+    }
+}
+
+namespace {
+
+enum class SaveFault
+{
+    MissingFolder,
+    FileAsFolder,
+    TargetIsDirectory,
+    FileSizeLimit,
+    ReadOnlyFolder,
+};
+
+struct SaveOutcome
+{
+    bool saved = true;
+    int messageCount = 0;
+    MessageIcon icon = MessageIcon::Information;
+    QString text;
+};
+
+SaveOutcome saveTo(const QString& path)
+{
+    FakeDesktop desktop;
+    desktop.fileNames.enqueue(path);
+    ReadingRecord record = earlierReading();
+    record.SunSign = u"Leo"_s;
+    SaveOutcome outcome;
+    outcome.saved = saveReading(desktop, record);
+    outcome.messageCount = int(desktop.messages.size());
+    if (!desktop.messages.isEmpty()) {
+        outcome.icon = desktop.messages.first().icon;
+        outcome.text = desktop.messages.first().text;
+    }
+    return outcome;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SaveFault)
+
+void TestReadingFlows::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing folder") << SaveFault::MissingFolder << u"No such file or directory"_s;
+    QTest::newRow("file where a folder should be") << SaveFault::FileAsFolder << u"Not a directory"_s;
+    QTest::newRow("target is a directory") << SaveFault::TargetIsDirectory << u"directory"_s;
+    QTest::newRow("file-size limit") << SaveFault::FileSizeLimit << u"File too large"_s;
+    QTest::newRow("read-only folder") << SaveFault::ReadOnlyFolder << u"Permission denied"_s;
+}
+
+void TestReadingFlows::failedSaveKeepsTheOldFile()
+{
+    QFETCH(SaveFault, fault);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray oldBytes = savedBytes(u"Capricorn"_s);
+    // The file that must survive untouched, and the path the user chose.
+    QString oldPath = dir.filePath(u"old.bsr"_s);
+    QString path = oldPath;
+    switch (fault) {
+    case SaveFault::MissingFolder:
+        path = dir.filePath(u"missing/reading.bsr"_s);
+        QVERIFY(writeAll(oldPath, oldBytes));
+        break;
+    case SaveFault::FileAsFolder:
+        oldPath = dir.filePath(u"plain"_s);
+        path = oldPath + u"/reading.bsr"_s;
+        QVERIFY(writeAll(oldPath, oldBytes));
+        break;
+    case SaveFault::TargetIsDirectory:
+        QVERIFY(QDir(dir.path()).mkdir(u"folder.bsr"_s));
+        path = dir.filePath(u"folder.bsr"_s);
+        oldPath = path + u"/inside.bsr"_s;
+        QVERIFY(writeAll(oldPath, oldBytes));
+        break;
+    case SaveFault::FileSizeLimit:
+        QVERIFY(writeAll(oldPath, oldBytes));
+        break;
+    case SaveFault::ReadOnlyFolder:
+        if (runningAsRoot()) {
+            QSKIP("Permissions do not hold for root");
+        }
+        QVERIFY(writeAll(oldPath, oldBytes));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
+    }
+    const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    std::optional<SaveOutcome> outcome;
+    if (fault == SaveFault::FileSizeLimit) {
+        const testing::FileSizeLimit limit(2);
+        QVERIFY(limit.active());
+        outcome = saveTo(path);
+    } else {
+        outcome = saveTo(path);
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(outcome.has_value());
+
+    QVERIFY(!outcome->saved);
+    QCOMPARE(outcome->messageCount, 1);
+    QCOMPARE(outcome->icon, MessageIcon::Critical);
+    QVERIFY2(outcome->text.startsWith(u"The reading was not saved."_s), qPrintable(outcome->text));
+    QVERIFY2(outcome->text.contains(QDir::toNativeSeparators(path)), qPrintable(outcome->text));
+    QVERIFY2(outcome->text.contains(reason, Qt::CaseInsensitive), qPrintable(outcome->text));
+
+    QCOMPARE(readAll(oldPath), oldBytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
+    if (fault == SaveFault::TargetIsDirectory) {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden), QStringList{u"inside.bsr"_s});
+    }
+}
+
+void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
+{
+    QSKIP_WITHOUT_POPPLER();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Asha.pdf"_s);
+    testing::FakeDesktop desktop;
+
+    // Cancel: nothing written, nothing said.
+    QVERIFY(!exportReading(desktop, ReadingRecord{u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s}));
+    QCOMPARE(desktop.fileRequests.size(), 1);
+    const FileDialogRequest request = desktop.fileRequests.first();
+    QCOMPARE(request.title, u"Export as PDF"_s);
+    QCOMPARE(request.filter, u"PDF (*.pdf)"_s);
+    QCOMPARE(request.defaultSuffix, u"pdf"_s);
+    QVERIFY(request.confirmOverwrite);
+    QVERIFY(!request.existingFileOnly);
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+
+    desktop.fileNames.enqueue(path);
+    QVERIFY(exportReading(desktop, ReadingRecord{u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s}));
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(testing::wordsOf(testing::pageText(path, 1))
+                .join(u' ')
+                .startsWith(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo"_s));
+
+    const QString missing = dir.filePath(u"gone/Asha.pdf"_s);
+    desktop.fileNames.enqueue(missing);
+    QVERIFY(!exportReading(desktop, ReadingRecord{u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s}));
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
+    QVERIFY(!desktop.messages.first().yesNo);
+    QVERIFY2(desktop.messages.first().text.startsWith(u"The reading was not exported."_s),
+             qPrintable(desktop.messages.first().text));
+    QVERIFY(desktop.messages.first().text.contains(QDir::toNativeSeparators(missing)));
+}
+
+QTEST_MAIN(TestReadingFlows)
+#include "tst_readingflows.moc"

@@ -1,0 +1,201 @@
+#include "frmfarewell.h"
+#include "ui_frmfarewell.h"
+
+#include "endprogram.h"
+#include "linklabel.h"
+#include "referral.h"
+#include "theme.h"
+#include "webpage.h"
+#include "webpages.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+namespace {
+
+// The appeals name the maker's site through %1. With the default
+// 20-character host they are 227, 211, 160 and 196 characters long.
+const char16_t* const kAppeals[] = {
+    u"Software like Beadstar can only be made and kept up to date with the support of its users. The best way to "
+    u"give that support is to visit our forum at %1 regularly and to take an active part in its discussions.",
+    u"Please visit %1 regularly and take part in the discussions there. Without such regular visits from users "
+    u"like you, this software cannot be supported or maintained. Thank you for using Beadstar.",
+    u"%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits there help it "
+    u"develop and maintain this software.",
+    u"%1 needs your help. Please visit it regularly and take an active part in its discussions, so that we can keep "
+    u"maintaining this software and develop more programs like it for you.",
+};
+
+constexpr auto kCatalogue =
+    u"Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name "
+    u"readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for "
+    u"weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes "
+    u"only a minute to learn.\n"
+    u"All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the "
+    u"complete list, read what each program does, and download the ones you like best. New programs are added "
+    u"every month, so come back often and see what is new for you. Enjoy!";
+
+constexpr auto kProgramIcon = u":/icons/beadstar-32.png";
+} // namespace
+
+frmFarewell::frmFarewell(Desktop& desktop, QWidget* parent)
+    : QWidget(parent)
+    , m_desktop(desktop)
+    , m_ui(std::make_unique<Ui::frmFarewell>())
+{
+    setUpThemedForm(*m_ui, this);
+    // A fixed single border: a title bar with the close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    // Stays above everything, but must not take the keyboard from whatever
+    // the user is doing when it appears.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    // The message box keeps the program's line breaks (CR LF) in its captured
+    // text; the document holds them as a plain paragraph break.
+    m_ui->txtMessage->setPlainText(u"Your Message\n"_s);
+
+    for (QWidget* box : textBoxes())
+        box->installEventFilter(this);
+    connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
+            [this] { OpenWebPage(m_desktop, WebPageKind::SoftwareCataloguePage); });
+
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->Check1, &QPushButton::toggled, this, &frmFarewell::Check1_Click);
+    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
+
+    Form_Load();
+}
+
+frmFarewell::~frmFarewell() = default;
+
+void frmFarewell::Form_Load()
+{
+    const QString site = makerMainSiteDisplayName();
+    const int appeal = qBound(0, static_cast<int>(std::floor(m_desktop.randomUnit() * 4.0)), 3);
+    m_ui->Label2->setText(QString::fromUtf16(kAppeals[appeal]).arg(site));
+    m_ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
+    m_ui->Label3->setText(QString::fromUtf16(kCatalogue));
+    m_ui->Picture1->setPixmap(QPixmap(QString::fromUtf16(kProgramIcon)));
+
+    placeWindow(*this);
+    m_ui->cmdClose->setFocus();
+}
+
+QList<QWidget*> frmFarewell::textBoxes() const
+{
+    return {m_ui->txtName, m_ui->txtEmail, m_ui->txtMessage, m_ui->txtFriendName, m_ui->txtFriendEmail};
+}
+
+QString frmFarewell::messageText() const
+{
+    return m_ui->txtMessage->toPlainText().replace(u'\n', u"\r\n"_s);
+}
+
+void frmFarewell::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram(m_desktop);
+}
+
+bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
+{
+    struct Box
+    {
+        QWidget* widget;
+        const char16_t* placeholder;
+    };
+    const Box boxes[] = {
+        {m_ui->txtName, u"Your Name"},
+        {m_ui->txtEmail, u"Your Email Address"},
+        {m_ui->txtMessage, u"Your Message"},
+        {m_ui->txtFriendName, u"Friend's Name"},
+        {m_ui->txtFriendEmail, u"Friend's Email Address"},
+    };
+    const Box* box = nullptr;
+    for (const Box& candidate : boxes) {
+        if (candidate.widget == watched)
+            box = &candidate;
+    }
+    if (box == nullptr)
+        return QWidget::eventFilter(watched, event);
+
+    const auto text = [this, box] {
+        if (box->widget == m_ui->txtMessage)
+            return messageText();
+        return static_cast<QLineEdit*>(box->widget)->text();
+    };
+    const auto setText = [this, box](const QString& value) {
+        if (box->widget == m_ui->txtMessage)
+            m_ui->txtMessage->setPlainText(value);
+        else
+            static_cast<QLineEdit*>(box->widget)->setText(value);
+    };
+    const QString placeholder = QString::fromUtf16(box->placeholder);
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Only moves between the controls count: switching to another
+        // program or opening a message box leaves the box as it is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        const QString trimmed = trimSpaces(text());
+        if (event->type() == QEvent::FocusIn && trimmed == placeholder)
+            setText(QString());
+        else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
+            setText(placeholder);
+        break;
+    }
+    case QEvent::KeyPress:
+        if ((watched == m_ui->txtEmail || watched == m_ui->txtFriendEmail) &&
+            static_cast<QKeyEvent*>(event)->text() == u" "_s) {
+            m_desktop.showMessage(MessageIcon::Critical, u"Email Address Cannot Contain Space"_s);
+            box->widget->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmFarewell::Check1_Click(bool checked)
+{
+    // Setting it back raises the signal again; that nested call finds the box
+    // unchecked and does nothing, so each click opens the page once.
+    if (!checked)
+        return;
+    m_ui->Check1->setChecked(false);
+    OpenWebPage(m_desktop, WebPageKind::HomePage);
+}
+
+void frmFarewell::cmdSubmit_Click()
+{
+    m_fields.name = trimSpaces(m_ui->txtName->text());
+    m_fields.email = trimSpaces(m_ui->txtEmail->text());
+    m_fields.message = trimSpaces(messageText());
+    m_fields.friendName = trimSpaces(m_ui->txtFriendName->text());
+    m_fields.friendEmail = trimSpaces(m_ui->txtFriendEmail->text());
+    SendReferral();
+}
+
+void frmFarewell::SendReferral()
+{
+    const QString refusal = referralRefusal(m_fields);
+    if (!refusal.isEmpty()) {
+        m_desktop.showMessage(MessageIcon::Critical, refusal);
+        return;
+    }
+    OpenWebPage(m_desktop, referralUrl(m_fields));
+}
+
+} // namespace beadstar

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "desktop.h"
+#include "webpages.h"
+
+class QAction;
+class QWidget;
+
+namespace beadstar {
+
+class LinkLabel;
+
+// What the main and result windows share: the Help and Donate menus and the
+// pair of banners at the bottom, of which one is in front.
+struct ProgramWindowParts
+{
+    QAction* mnuOnline;
+    QAction* mnuVisit;
+    QAction* mnuUpdate;
+    QAction* mnuAbout;
+    QAction* mnuDonate;
+    LinkLabel* lblCobrand;
+    LinkLabel* lblFullBrand;
+};
+
+// Both windows' forms name these parts alike.
+template <typename Form>
+ProgramWindowParts programWindowParts(const Form& form)
+{
+    return {form.mnuOnline, form.mnuVisit,   form.mnuUpdate,   form.mnuAbout,
+            form.mnuDonate, form.lblCobrand, form.lblFullBrand};
+}
+
+// Gives the banners their texts, with the co-brand banner in front, and
+// connects the menus and banners to their pages and to About.
+void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts);
+
+// Draws a number from the desktop's generator and brings the chosen banner
+// to the front. Returns what it chose.
+BannerChoice CoBrand_Randomize(Desktop& desktop, QWidget& lblCobrand, QWidget& lblFullBrand);
+
+} // namespace beadstar

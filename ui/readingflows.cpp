@@ -1,0 +1,89 @@
+#include "readingflows.h"
+
+#include "printablereport.h"
+#include "readingfile.h"
+
+#include <QTextDocument>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+FileDialogRequest saveReadingDialog()
+{
+    FileDialogRequest request;
+    request.title = u"Beadstar"_s;
+    request.filter = u"Beadstar (*.bsr)"_s;
+    request.defaultSuffix = u"bsr"_s;
+    request.confirmOverwrite = true;
+    return request;
+}
+
+FileDialogRequest openReadingDialog()
+{
+    FileDialogRequest request;
+    request.title = u"Select the source file"_s;
+    request.filter = u"Beadstar (*.bsr)"_s;
+    request.defaultSuffix = u"bsr"_s;
+    request.existingFileOnly = true;
+    return request;
+}
+
+FileDialogRequest exportPdfDialog()
+{
+    FileDialogRequest request;
+    request.title = u"Export as PDF"_s;
+    request.filter = u"PDF (*.pdf)"_s;
+    request.defaultSuffix = u"pdf"_s;
+    request.confirmOverwrite = true;
+    return request;
+}
+
+bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const QString& failureText,
+                       const std::function<QString(const QString& path)>& write)
+{
+    const QString path = desktop.getSaveFileName(request);
+    if (path.isEmpty())
+        return false;
+    const QString reason = write(path);
+    if (!reason.isEmpty()) {
+        desktop.showMessage(MessageIcon::Critical, failureText + u"\n\n"_s + reason);
+        return false;
+    }
+    return true;
+}
+
+bool saveReading(Desktop& desktop, const ReadingRecord& record)
+{
+    return writeToChosenFile(desktop, saveReadingDialog(), u"The reading was not saved."_s,
+                             [&record](const QString& path) { return writeReadingFile(path, record.SunSign); });
+}
+
+bool exportReading(Desktop& desktop, const ReadingRecord& record)
+{
+    return writeToChosenFile(desktop, exportPdfDialog(), u"The reading was not exported."_s,
+                             [&record](const QString& path) {
+                                 QTextDocument document;
+                                 composePrintableReport(record, document);
+                                 return exportReadingPdf(path, document);
+                             });
+}
+
+bool openReading(Desktop& desktop, ReadingRecord& record)
+{
+    const QString path = desktop.getOpenFileName(openReadingDialog());
+    if (path.isEmpty())
+        return false;
+    // Only the last three characters are looked at, case-sensitively, as the
+    // saved files have always been recognised.
+    const std::optional<QString> sunSign =
+        path.endsWith(u"bsr"_s, Qt::CaseSensitive) ? readReadingFile(path) : std::nullopt;
+    if (!sunSign) {
+        desktop.showMessage(MessageIcon::Critical, u"Please Check The File."_s);
+        return false;
+    }
+    record.SunSign = *sunSign;
+    return true;
+}
+
+} // namespace beadstar

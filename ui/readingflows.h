@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desktop.h"
+#include "readingrecord.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace beadstar {
+
+FileDialogRequest saveReadingDialog();
+FileDialogRequest openReadingDialog();
+FileDialogRequest exportPdfDialog();
+
+// Asks for a path through the desktop and writes there. write returns an empty
+// text on success, otherwise why it failed; a failure is reported in a
+// message box that opens with failureText. True when the file was written,
+// false when the user cancelled or writing failed.
+bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const QString& failureText,
+                       const std::function<QString(const QString& path)>& write);
+
+// Save on the result window: the reading's sun sign into a saved reading.
+bool saveReading(Desktop& desktop, const ReadingRecord& record);
+
+// Open on the main window: asks for a file, checks and reads it. True when
+// record.SunSign was replaced and the reading is to be shown; false when the
+// user cancelled or the file was refused (with a message), in which case the
+// record is unchanged.
+bool openReading(Desktop& desktop, ReadingRecord& record);
+
+// Export as PDF on the result window: the printable reading as a PDF file.
+bool exportReading(Desktop& desktop, const ReadingRecord& record);
+
+} // namespace beadstar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace beadstar {
+
+// The colours the windows are drawn in.
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kDarkGrey(64, 64, 64);
+inline const QColor kTeal(0, 168, 168);
+inline const QColor kLinkTeal(0, 192, 192);
+inline const QColor kCyan(0, 255, 255);
+inline const QColor kButtonGrey(192, 192, 192);
+
+// Maps the faces the windows are designed in to ones a Linux desktop has.
+// Call once before the first window is built.
+void installFontSubstitutes();
+
+// Dresses a window built from its Designer form. Each form names the look of
+// its controls in a "look" property (the window's own look included); the
+// theme alone knows what each look means: its font and its colours.
+void applyTheme(QWidget& window);
+
+// Builds a window from its Designer form and dresses it in the theme.
+template <typename Form, typename Window>
+void setUpThemedForm(Form& form, Window* window)
+{
+    form.setupUi(window);
+    applyTheme(*window);
+}
+
+// Holds a top-level window at the size its form gives it (a main window adds
+// its menu bar to the client area) and places it in the middle of its
+// screen's free area.
+void placeWindow(QWidget& window);
+
+} // namespace beadstar

@@ -1,0 +1,55 @@
+#include "updatereminder.h"
+
+#include "textcodec.h"
+#include "webpage.h"
+
+#include <QSettings>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+namespace {
+
+// ISO dates read the same under every locale and short-date setting.
+constexpr auto kDateFormat = u"yyyy-MM-dd";
+constexpr qint64 kQuietDays = 14;
+
+} // namespace
+
+void CheckUpdateReminder(Desktop& desktop, QSettings& settings)
+{
+    const QString valueName = EncodeText(u"Duration");
+    const QDate today = desktop.today();
+
+    settings.beginGroup(u"Settings"_s);
+    const QString stored = DecodeText(settings.value(valueName).toString());
+    const auto storeToday = [&] {
+        settings.setValue(valueName, EncodeText(today.toString(QString::fromUtf16(kDateFormat))));
+        settings.sync();
+    };
+
+    // An absent value and one that is not a date are treated alike: the
+    // reminder starts counting again from today rather than stopping for good.
+    const QDate last = QDate::fromString(stored, QString::fromUtf16(kDateFormat));
+    if (!last.isValid()) {
+        storeToday();
+        settings.endGroup();
+        return;
+    }
+
+    const qint64 days = today.daysTo(last);
+    if (days >= -kQuietDays && days <= kQuietDays) {
+        settings.endGroup();
+        return;
+    }
+
+    const bool check = desktop.askYesNo(MessageIcon::Information, u"There maybe an update to this software available\r"
+                                                                  "Do you want to check for an update?"_s);
+    storeToday();
+    settings.endGroup();
+    if (check)
+        OpenWebPage(desktop, WebPageKind::DownloadPage);
+}
+
+} // namespace beadstar

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "desktop.h"
+#include "webpages.h"
+
+#include <QUrl>
+
+namespace beadstar {
+
+// The one place where the program hands an address to the browser.
+void OpenWebPage(Desktop& desktop, const QUrl& url);
+// Opens one of the maker's fixed pages.
+void OpenWebPage(Desktop& desktop, WebPageKind kind);
+
+} // namespace beadstar
