@@ -74,6 +74,11 @@ bool openReading(Desktop& desktop, ReadingRecord& record)
     const QString path = desktop.getOpenFileName(openReadingDialog());
     if (path.isEmpty())
         return false;
+    return openReadingFile(desktop, record, path);
+}
+
+bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& path)
+{
     // Only the last three characters are looked at, case-sensitively, as the
     // saved files have always been recognised.
     const std::optional<QString> sunSign =

@@ -28,6 +28,8 @@ bool saveReading(Desktop& desktop, const ReadingRecord& record);
 // user cancelled or the file was refused (with a message), in which case the
 // record is unchanged.
 bool openReading(Desktop& desktop, ReadingRecord& record);
+// The checks and the reading of Open for a path already chosen.
+bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& path);
 
 // Export as PDF on the result window: the printable reading as a PDF file.
 bool exportReading(Desktop& desktop, const ReadingRecord& record);
