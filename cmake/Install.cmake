@@ -1,5 +1,5 @@
-# Installation into the desktop (binary, menu entry, icons, AppStream data)
-# and the Debian package built from it by CPack.
+# Installation into the desktop (binary, menu entry, icons, AppStream data,
+# file type) and the Debian package built from it by CPack.
 include(GNUInstallDirs)
 
 set(BEADSTAR_APP_ID "example.starloom.Beadstar")
@@ -34,6 +34,12 @@ configure_file(${BEADSTAR_PACKAGING_DIR}/${BEADSTAR_APP_ID}.metainfo.xml.in
     ${PROJECT_BINARY_DIR}/packaging/${BEADSTAR_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${BEADSTAR_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The file type of saved readings, named after the application as the
+# shared MIME database asks of each package's file.
+install(FILES ${BEADSTAR_PACKAGING_DIR}/beadstar-mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+    RENAME ${BEADSTAR_APP_ID}.xml)
 
 # Debian package: cpack -G DEB in a Release build directory.
 set(CPACK_GENERATOR DEB)

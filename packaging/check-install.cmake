@@ -1,6 +1,7 @@
 # Installs the build into an empty staging folder and checks that the desktop
-# finds everything there: the program, its menu entry, its icon at every size
-# and its AppStream data, each valid for the tools the desktop uses.
+# finds everything there: the program, its menu entry, its icon at every size,
+# its AppStream data and its file type, each valid for the tools the desktop
+# uses.
 #
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -DICON_SIZES=16;32;... -P check-install.cmake
 foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
@@ -20,7 +21,8 @@ endif()
 set(expected
     usr/bin/beadstar
     usr/share/applications/${APP_ID}.desktop
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/mime/packages/${APP_ID}.xml)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -48,7 +50,7 @@ foreach(size IN LISTS ICON_SIZES)
 endforeach()
 
 file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop entry)
-foreach(line "Exec=beadstar" "Icon=${APP_ID}")
+foreach(line "Exec=beadstar %f" "Icon=${APP_ID}" "MimeType=application/x-beadstar-reading;")
     list(FIND entry "${line}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "the menu entry lacks ${line}")
