@@ -6,7 +6,7 @@
 # asks xdg-mime, with only the staged share/ and the system's in its search
 # path, what a saved reading is and which program opens it.
 #
-#   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -P check-mime.cmake
+#   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -P check-file-type.cmake
 foreach(var BUILD_DIR STAGE_DIR APP_ID)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")

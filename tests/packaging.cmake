@@ -45,9 +45,9 @@ if(found)
     set_tests_properties(packaging/manual-page PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 endif()
 
-# Every file of the sources states its copyright and licence. reuse lints
-# what git tracks, so it runs only on a git checkout: elsewhere it would lint
-# the build folder too.
+# Every file of the sources states its copyright and licence. reuse leaves
+# out what git ignores, so it runs only on a git checkout: elsewhere it would
+# lint the build folder too.
 beadstar_find_tools(packaging/reuse-lint reuse)
 if(found AND NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
     message(STATUS "Not testing packaging/reuse-lint: the sources are not a git checkout")
