@@ -1,6 +1,10 @@
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+# SPDX-License-Identifier: MIT
+
 # Installs the build into an empty staging folder and checks that the desktop
-# finds everything there: the program, its menu entry, its icon at every size
-# and its AppStream data, each valid for the tools the desktop uses.
+# finds everything there: the program, its menu entry, its icon at every size,
+# its AppStream data and its file type, each valid for the tools the desktop
+# uses, and the manual page and Debian documents, compressed as Debian wants.
 #
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -DICON_SIZES=16;32;... -P check-install.cmake
 foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
@@ -20,7 +24,11 @@ endif()
 set(expected
     usr/bin/beadstar
     usr/share/applications/${APP_ID}.desktop
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/mime/packages/${APP_ID}.xml
+    usr/share/man/man1/beadstar.1.gz
+    usr/share/doc/beadstar/copyright
+    usr/share/doc/beadstar/changelog.Debian.gz)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -47,8 +55,43 @@ foreach(size IN LISTS ICON_SIZES)
     endif()
 endforeach()
 
+# gzip -n: no file name and no time stamp in the header, so that the same
+# page always compresses to the same bytes. The notes at the top of the
+# packaging templates must not reach the installed files.
+function(check_gzipped file pattern)
+    set(path ${STAGE_DIR}/${file})
+    file(READ ${path} header OFFSET 0 LIMIT 8 HEX)
+    string(SUBSTRING ${header} 0 6 magic)
+    string(SUBSTRING ${header} 6 2 flags)
+    string(SUBSTRING ${header} 8 8 mtime)
+    if(NOT magic STREQUAL "1f8b08")
+        message(FATAL_ERROR "not gzip data: ${file}")
+    endif()
+    math(EXPR has_name "0x${flags} & 8")
+    if(has_name OR NOT mtime STREQUAL "00000000")
+        message(FATAL_ERROR "${file} keeps a file name or time stamp (not gzip -n)")
+    endif()
+    execute_process(COMMAND gzip -dc ${path}
+        RESULT_VARIABLE result OUTPUT_VARIABLE text)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cannot decompress ${file}")
+    endif()
+    if(NOT text MATCHES "${pattern}")
+        message(FATAL_ERROR "${file} does not match ${pattern}:\n${text}")
+    endif()
+endfunction()
+check_gzipped(usr/share/man/man1/beadstar.1.gz "\n\\.TH BEADSTAR 1 ")
+check_gzipped(usr/share/doc/beadstar/changelog.Debian.gz "^beadstar \\([0-9.]+-[0-9]+\\) ")
+
+file(READ ${STAGE_DIR}/usr/share/doc/beadstar/copyright copyright)
+if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        OR NOT copyright MATCHES "\nLicense: MIT\n Permission is hereby granted"
+        OR copyright MATCHES "@[A-Z_]+@")
+    message(FATAL_ERROR "the copyright file is not the machine-readable MIT one:\n${copyright}")
+endif()
+
 file(STRINGS ${STAGE_DIR}/usr/share/applications/${APP_ID}.desktop entry)
-foreach(line "Exec=beadstar" "Icon=${APP_ID}")
+foreach(line "Exec=beadstar %f" "Icon=${APP_ID}" "MimeType=application/x-beadstar-reading;")
     list(FIND entry "${line}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "the menu entry lacks ${line}")
