@@ -27,7 +27,8 @@ packages=(
     fonts-dejavu-core
 )
 if [ "$mode" = test ]; then
-    packages+=(poppler-utils desktop-file-utils appstream clang-format)
+    packages+=(poppler-utils desktop-file-utils appstream clang-format
+        lintian reuse groff-base dpkg-dev shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fi
 
 bash "$root/tools/install-packages.sh" "${packages[@]}"

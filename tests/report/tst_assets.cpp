@@ -21,7 +21,7 @@ QString beadName(int mukhi)
 
 } // namespace
 
-class tst_Assets : public QObject
+class TestAssets : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void iconIsOpaqueOnlyWhereDrawn();
 };
 
-void tst_Assets::pictureHasItsSize_data()
+void TestAssets::pictureHasItsSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("format");
@@ -56,7 +56,7 @@ void tst_Assets::pictureHasItsSize_data()
             << u":/icons/beadstar-%1.png"_s.arg(side) << QByteArray("png") << side;
 }
 
-void tst_Assets::pictureHasItsSize()
+void TestAssets::pictureHasItsSize()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, format);
@@ -70,7 +70,7 @@ void tst_Assets::pictureHasItsSize()
     QCOMPARE(image.size(), QSize(side, side));
 }
 
-void tst_Assets::doubleDensityVariantIsFound_data()
+void TestAssets::doubleDensityVariantIsFound_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("side");
@@ -83,7 +83,7 @@ void tst_Assets::doubleDensityVariantIsFound_data()
 
 // Qt finds the high-density picture by its name alone; a misspelt variant
 // would silently fall back to the blurry upscaled one.
-void tst_Assets::doubleDensityVariantIsFound()
+void TestAssets::doubleDensityVariantIsFound()
 {
     QFETCH(QString, path);
     QFETCH(int, side);
@@ -94,7 +94,7 @@ void tst_Assets::doubleDensityVariantIsFound()
     QVERIFY2(sizes.contains(QSize(2 * side, 2 * side)), qPrintable(path));
 }
 
-void tst_Assets::beadsSitOnBlack_data()
+void TestAssets::beadsSitOnBlack_data()
 {
     QTest::addColumn<QString>("path");
     for (int mukhi = 1; mukhi <= 15; ++mukhi) {
@@ -105,7 +105,7 @@ void tst_Assets::beadsSitOnBlack_data()
 
 // The report shows the beads on a black page: the corners must be pure
 // black, the body of the bead a warm brown.
-void tst_Assets::beadsSitOnBlack()
+void TestAssets::beadsSitOnBlack()
 {
     QFETCH(QString, path);
 
@@ -131,7 +131,7 @@ void tst_Assets::beadsSitOnBlack()
     QVERIFY2(red > 40 && red > green && green > blue, qPrintable(u"%1 %2 %3"_s.arg(red).arg(green).arg(blue)));
 }
 
-void tst_Assets::iconIsOpaqueOnlyWhereDrawn_data()
+void TestAssets::iconIsOpaqueOnlyWhereDrawn_data()
 {
     QTest::addColumn<int>("side");
     for (int side : {16, 32, 48, 64, 128, 256})
@@ -139,7 +139,7 @@ void tst_Assets::iconIsOpaqueOnlyWhereDrawn_data()
 }
 
 // The icon sits on title bars and docks of any colour, so its ground is transparent.
-void tst_Assets::iconIsOpaqueOnlyWhereDrawn()
+void TestAssets::iconIsOpaqueOnlyWhereDrawn()
 {
     QFETCH(int, side);
 
@@ -150,5 +150,5 @@ void tst_Assets::iconIsOpaqueOnlyWhereDrawn()
     QCOMPARE(qAlpha(image.pixel(side * 44 / 100, side * 56 / 100)), 255);
 }
 
-QTEST_MAIN(tst_Assets)
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-class AboutWindowTest : public QObject
+class TestAboutWindow : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void shouldOpenPagesAndStayOpen();
 };
 
-void AboutWindowTest::shouldHaveDefaultValues()
+void TestAboutWindow::shouldHaveDefaultValues()
 {
     testing::FakeDesktop desktop;
     frmAbout about(desktop);
@@ -57,7 +57,7 @@ void AboutWindowTest::shouldHaveDefaultValues()
     QCOMPARE(testing::unnamedForScreenReaders(about), QStringList());
 }
 
-void AboutWindowTest::shouldOpenPagesAndStayOpen_data()
+void TestAboutWindow::shouldOpenPagesAndStayOpen_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<WebPageKind>("page");
@@ -66,7 +66,7 @@ void AboutWindowTest::shouldOpenPagesAndStayOpen_data()
     QTest::newRow("lblCoBrand") << u"lblCoBrand"_s << WebPageKind::FullyBrandedPage;
 }
 
-void AboutWindowTest::shouldOpenPagesAndStayOpen()
+void TestAboutWindow::shouldOpenPagesAndStayOpen()
 {
     QFETCH(QString, link);
     QFETCH(WebPageKind, page);
@@ -85,5 +85,5 @@ void AboutWindowTest::shouldOpenPagesAndStayOpen()
 
 } // namespace beadstar
 
-QTEST_MAIN(beadstar::AboutWindowTest)
+QTEST_MAIN(beadstar::TestAboutWindow)
 #include "tst_aboutwindow.moc"

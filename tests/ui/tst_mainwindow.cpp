@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-class MainWindowTest : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private:
     QPointer<frmMain> m_window;
 };
 
-void MainWindowTest::init()
+void TestMainWindow::init()
 {
     m_desktop = {};
     m_record = {};
@@ -64,13 +64,13 @@ void MainWindowTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void MainWindowTest::cleanup()
+void TestMainWindow::cleanup()
 {
     delete m_window;
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void MainWindowTest::shouldHaveDefaultValues()
+void TestMainWindow::shouldHaveDefaultValues()
 {
     QCOMPARE(m_window->windowTitle(), u"Beadstar v1.0"_s);
     QCOMPARE(m_window->centralWidget()->size(), QSize(497, 379));
@@ -130,7 +130,7 @@ void MainWindowTest::shouldHaveDefaultValues()
     QCOMPARE(testing::unnamedForScreenReaders(*m_window), QStringList());
 }
 
-void MainWindowTest::shouldLayOutControls_data()
+void TestMainWindow::shouldLayOutControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -156,7 +156,7 @@ void MainWindowTest::shouldLayOutControls_data()
     QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
 }
 
-void MainWindowTest::shouldLayOutControls()
+void TestMainWindow::shouldLayOutControls()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -171,7 +171,7 @@ void MainWindowTest::shouldLayOutControls()
     QCOMPARE(widget->font().bold(), bold);
 }
 
-void MainWindowTest::shouldOfferMenus()
+void TestMainWindow::shouldOfferMenus()
 {
     const auto* bar = m_window->menuBar();
     QCOMPARE(testing::menuBarTexts(*bar), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
@@ -187,7 +187,7 @@ void MainWindowTest::shouldOfferMenus()
     QVERIFY(!bar->actions().last()->menu());
 }
 
-void MainWindowTest::shouldFollowTabOrder()
+void TestMainWindow::shouldFollowTabOrder()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     const QStringList expected{u"txtName"_s,    u"cboDate"_s, u"cboMonth"_s, u"cboYear"_s,
@@ -200,7 +200,7 @@ void MainWindowTest::shouldFollowTabOrder()
     QCOMPARE(visited, expected);
 }
 
-void MainWindowTest::shouldRefuseDetails_data()
+void TestMainWindow::shouldRefuseDetails_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("day");
@@ -219,7 +219,7 @@ void MainWindowTest::shouldRefuseDetails_data()
                                   << MessageIcon::Information << false;
 }
 
-void MainWindowTest::shouldRefuseDetails()
+void TestMainWindow::shouldRefuseDetails()
 {
     QFETCH(QString, name);
     QFETCH(int, day);
@@ -249,7 +249,7 @@ void MainWindowTest::shouldRefuseDetails()
     QCOMPARE(child<QComboBox>(u"cboDate"_s)->currentIndex(), day);
 }
 
-void MainWindowTest::shouldFillRecordAndAnnounceReading()
+void TestMainWindow::shouldFillRecordAndAnnounceReading()
 {
     child<QLineEdit>(u"txtName"_s)->setText(u"  A  B "_s);
     child<QComboBox>(u"cboDate"_s)->setCurrentIndex(20); // 21
@@ -268,7 +268,7 @@ void MainWindowTest::shouldFillRecordAndAnnounceReading()
     QVERIFY(m_desktop.messages.isEmpty());
 }
 
-void MainWindowTest::shouldOpenPages_data()
+void TestMainWindow::shouldOpenPages_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<WebPageKind>("page");
@@ -282,7 +282,7 @@ void MainWindowTest::shouldOpenPages_data()
     QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << WebPageKind::FullyBrandedPage;
 }
 
-void MainWindowTest::shouldOpenPages()
+void TestMainWindow::shouldOpenPages()
 {
     QFETCH(QString, control);
     QFETCH(WebPageKind, page);
@@ -299,7 +299,7 @@ void MainWindowTest::shouldOpenPages()
     QVERIFY(m_window->isVisible());
 }
 
-void MainWindowTest::shouldTellWhetherCloseIsALeave()
+void TestMainWindow::shouldTellWhetherCloseIsALeave()
 {
     QSignalSpy leaving(m_window.data(), &frmMain::leaving);
     testing::findAction(*m_window, u"mnuExit"_s)->trigger();
@@ -312,14 +312,14 @@ void MainWindowTest::shouldTellWhetherCloseIsALeave()
     QVERIFY(!m_window->isVisible());
 }
 
-void MainWindowTest::shouldCloseAboutWithKey_data()
+void TestMainWindow::shouldCloseAboutWithKey_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Return;
     QTest::newRow("Esc") << Qt::Key_Escape;
 }
 
-void MainWindowTest::shouldCloseAboutWithKey()
+void TestMainWindow::shouldCloseAboutWithKey()
 {
     QFETCH(Qt::Key, key);
     QString title;
@@ -344,5 +344,5 @@ void MainWindowTest::shouldCloseAboutWithKey()
 
 } // namespace beadstar
 
-QTEST_MAIN(beadstar::MainWindowTest)
+QTEST_MAIN(beadstar::TestMainWindow)
 #include "tst_mainwindow.moc"

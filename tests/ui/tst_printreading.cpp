@@ -62,7 +62,7 @@ const QString kTitle = u"Asha Verma\nDate of Birth: August 9, 1991\nSun Sign: Le
 
 } // namespace
 
-class PrintReadingTest : public QObject
+class TestPrintReading : public QObject
 {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ private:
     QPointer<frmBeadstarResult> m_window;
 };
 
-void PrintReadingTest::init()
+void TestPrintReading::init()
 {
     m_desktop = {};
     m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
@@ -97,7 +97,7 @@ void PrintReadingTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void PrintReadingTest::cleanup()
+void TestPrintReading::cleanup()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<QMenu*>(widget))
@@ -106,7 +106,7 @@ void PrintReadingTest::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void PrintReadingTest::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
+void TestPrintReading::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
 {
     QMenu* menu = openReportMenu(report());
     QVERIFY(menu);
@@ -121,7 +121,7 @@ void PrintReadingTest::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
     QVERIFY(m_desktop.fileRequests.isEmpty());
 }
 
-void PrintReadingTest::menuBarIsUnchanged()
+void TestPrintReading::menuBarIsUnchanged()
 {
     const QMenuBar* bar = m_window->menuBar();
     for (const QAction* top : bar->actions()) {
@@ -133,7 +133,7 @@ void PrintReadingTest::menuBarIsUnchanged()
     }
 }
 
-void PrintReadingTest::printFromMenuAndCtrlP_data()
+void TestPrintReading::printFromMenuAndCtrlP_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("report menu") << 0;
@@ -141,7 +141,7 @@ void PrintReadingTest::printFromMenuAndCtrlP_data()
     QTest::newRow("Ctrl+P on the profile tab") << 2;
 }
 
-void PrintReadingTest::printFromMenuAndCtrlP()
+void TestPrintReading::printFromMenuAndCtrlP()
 {
     QFETCH(int, way);
     switch (way) {
@@ -174,7 +174,7 @@ void PrintReadingTest::printFromMenuAndCtrlP()
     QVERIFY(m_desktop.messages.isEmpty());
 }
 
-void PrintReadingTest::exportFromMenu()
+void TestPrintReading::exportFromMenu()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -202,7 +202,7 @@ void PrintReadingTest::exportFromMenu()
     QVERIFY(m_desktop.printed.isEmpty());
 }
 
-void PrintReadingTest::applicationHandsItsPrinterToTheResultWindow()
+void TestPrintReading::applicationHandsItsPrinterToTheResultWindow()
 {
     delete m_window;
     QTemporaryDir dir;
@@ -228,6 +228,6 @@ void PrintReadingTest::applicationHandsItsPrinterToTheResultWindow()
 
 } // namespace beadstar
 
-QTEST_MAIN(beadstar::PrintReadingTest)
+QTEST_MAIN(beadstar::TestPrintReading)
 
 #include "tst_printreading.moc"

@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-class ResultWindowTest : public QObject
+class TestResultWindow : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     QPointer<frmBeadstarResult> m_window;
 };
 
-void ResultWindowTest::init()
+void TestResultWindow::init()
 {
     m_desktop = {};
     m_record = {};
@@ -60,13 +60,13 @@ void ResultWindowTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void ResultWindowTest::cleanup()
+void TestResultWindow::cleanup()
 {
     delete m_window;
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void ResultWindowTest::shouldHaveDefaultValues()
+void TestResultWindow::shouldHaveDefaultValues()
 {
     QCOMPARE(m_window->windowTitle(), u"Beadstar v1.0"_s);
     QCOMPARE(m_window->centralWidget()->size(), QSize(637, 451));
@@ -122,7 +122,7 @@ void ResultWindowTest::shouldHaveDefaultValues()
     QCOMPARE(testing::unnamedForScreenReaders(*m_window), QStringList());
 }
 
-void ResultWindowTest::shouldLayOutControls_data()
+void TestResultWindow::shouldLayOutControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -144,14 +144,14 @@ void ResultWindowTest::shouldLayOutControls_data()
     QTest::newRow("cmdSave") << u"cmdSave"_s << QRect(560, 408, 73, 27);
 }
 
-void ResultWindowTest::shouldLayOutControls()
+void TestResultWindow::shouldLayOutControls()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QCOMPARE(child<QWidget>(name)->geometry(), geometry);
 }
 
-void ResultWindowTest::shouldOfferMenus()
+void TestResultWindow::shouldOfferMenus()
 {
     QCOMPARE(testing::menuBarTexts(*m_window->menuBar()), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
     QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuFile"_s)), (QStringList{u"&Back"_s, u"-"_s, u"E&xit"_s}));
@@ -165,7 +165,7 @@ void ResultWindowTest::shouldOfferMenus()
     QVERIFY(!m_window->menuBar()->actions().last()->menu());
 }
 
-void ResultWindowTest::shouldBringTabsFrameToFront()
+void TestResultWindow::shouldBringTabsFrameToFront()
 {
     auto* tabs = child<QTabWidget>(u"TS"_s);
     auto* profile = child<QWidget>(u"fraSunSign"_s);
@@ -188,7 +188,7 @@ void ResultWindowTest::shouldBringTabsFrameToFront()
     QVERIFY(!report->isVisible());
 }
 
-void ResultWindowTest::shouldLeaveClipboardAlone()
+void TestResultWindow::shouldLeaveClipboardAlone()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"copied elsewhere"_s);
@@ -208,7 +208,7 @@ void ResultWindowTest::shouldLeaveClipboardAlone()
     QVERIFY(report->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
 }
 
-void ResultWindowTest::shouldOpenPages_data()
+void TestResultWindow::shouldOpenPages_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<WebPageKind>("page");
@@ -222,7 +222,7 @@ void ResultWindowTest::shouldOpenPages_data()
     QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << WebPageKind::FullyBrandedPage;
 }
 
-void ResultWindowTest::shouldOpenPages()
+void TestResultWindow::shouldOpenPages()
 {
     QFETCH(QString, control);
     QFETCH(WebPageKind, page);
@@ -239,14 +239,14 @@ void ResultWindowTest::shouldOpenPages()
     QVERIFY(m_window->isVisible());
 }
 
-void ResultWindowTest::shouldCloseAboutWithKey_data()
+void TestResultWindow::shouldCloseAboutWithKey_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Return;
     QTest::newRow("Esc") << Qt::Key_Escape;
 }
 
-void ResultWindowTest::shouldCloseAboutWithKey()
+void TestResultWindow::shouldCloseAboutWithKey()
 {
     QFETCH(Qt::Key, key);
     bool modal = false;
@@ -260,5 +260,5 @@ void ResultWindowTest::shouldCloseAboutWithKey()
 
 } // namespace beadstar
 
-QTEST_MAIN(beadstar::ResultWindowTest)
+QTEST_MAIN(beadstar::TestResultWindow)
 #include "tst_resultwindow.moc"
