@@ -290,33 +290,39 @@ void TestFarewellWindow::windowAndFocus()
 void TestFarewellWindow::appeal_data()
 {
     QTest::addColumn<double>("r");
-    QTest::addColumn<int>("appeal");
+    QTest::addColumn<QString>("appeal");
 
-    QTest::newRow("0") << 0.0 << 0;
-    QTest::newRow("just below 1/4") << 0.25 - 1e-12 << 0;
-    QTest::newRow("1/4") << 0.25 << 1;
-    QTest::newRow("1/2") << 0.5 << 2;
-    QTest::newRow("just below 3/4") << 0.75 - 1e-12 << 2;
-    QTest::newRow("3/4") << 0.75 << 3;
-    QTest::newRow("largest r") << 1.0 - 0x1p-53 << 3;
+    const QString first =
+        u"Software like Beadstar can only be made and kept up to date with the support of its users. The best way "
+        u"to give that support is to visit our forum at %1 regularly and to take an active part in its discussions."_s;
+    const QString second =
+        u"Please visit %1 regularly and take part in the discussions there. Without such regular visits from users "
+        u"like you, this software cannot be supported or maintained. Thank you for using Beadstar."_s;
+    const QString third =
+        u"%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits there help it "
+        u"develop and maintain this software."_s;
+    const QString fourth =
+        u"%1 needs your help. Please visit it regularly and take an active part in its discussions, so that we can "
+        u"keep maintaining this software and develop more programs like it for you."_s;
+
+    QTest::newRow("0") << 0.0 << first;
+    QTest::newRow("just below 1/4") << 0.25 - 1e-12 << first;
+    QTest::newRow("1/4") << 0.25 << second;
+    QTest::newRow("1/2") << 0.5 << third;
+    QTest::newRow("just below 3/4") << 0.75 - 1e-12 << third;
+    QTest::newRow("3/4") << 0.75 << fourth;
+    QTest::newRow("largest r") << 1.0 - 0x1p-53 << fourth;
 }
 
 void TestFarewellWindow::appeal()
 {
     QFETCH(double, r);
-    QFETCH(int, appeal);
-
-    // Each appeal has its own length when the site is 20 characters long,
-    // as the default one is; that tells them apart.
-    const int lengths[] = {227, 211, 160, 196};
-    const QString site = beadstar::makerMainSiteDisplayName();
+    QFETCH(QString, appeal);
 
     Farewell farewell(r);
     QVERIFY(farewell.desktop.randoms.isEmpty());
-    const QString text = farewell.child<QLabel>(u"Label2"_s)->text();
-    QVERIFY2(text.contains(site), qPrintable(text));
-    QCOMPARE(text.size() - site.size() + 20, lengths[appeal]);
     const auto* label = farewell.child<QLabel>(u"Label2"_s);
+    QCOMPARE(label->text(), appeal.arg(beadstar::makerMainSiteDisplayName()));
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
 
