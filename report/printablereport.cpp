@@ -4,16 +4,23 @@
 #include "documenttarget.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
+#include "signtable.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QUrl>
+
+#include <cerrno>
+#include <optional>
 
 namespace beadstar {
 
@@ -25,19 +32,28 @@ constexpr qreal kBodyPointSize = 10;
 constexpr qreal kNamePointSize = 16;
 const QColor kTitleColor(0, 0, 0);
 
-void writeTitle(const ReadingRecord& record, QTextDocument& document)
+QTextCharFormat plainFormat()
 {
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setForeground(kTitleColor);
+    return format;
+}
 
-    QTextCharFormat name;
-    name.setForeground(kTitleColor);
-    name.setFontWeight(QFont::Bold);
+QTextCharFormat boldFormat()
+{
+    QTextCharFormat format = plainFormat();
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+// Leaves the cursor at the start of an empty block after an empty line.
+void writeTitle(const ReadingRecord& record, QTextCursor& cursor)
+{
+    QTextCharFormat name = boldFormat();
     name.setFontPointSize(kNamePointSize);
     cursor.insertText(record.PersonName, name);
 
-    QTextCharFormat details;
-    details.setForeground(kTitleColor);
+    const QTextCharFormat details = plainFormat();
     cursor.insertBlock(QTextBlockFormat(), details);
     // The same wording and order as the report's own input details.
     cursor.insertText(u"Date of Birth: %1 %2, %3"_s.arg(record.BirthMonthName, QString::number(record.BirthDay),
@@ -46,6 +62,70 @@ void writeTitle(const ReadingRecord& record, QTextDocument& document)
     cursor.insertText(u"Sun Sign: "_s + record.SunSign);
     cursor.insertBlock(QTextBlockFormat(), details);
     cursor.insertBlock(QTextBlockFormat(), details);
+}
+
+// The sign's picture, drawn at the window's size from the double-size one so
+// that it stays sharp on paper.
+void insertSignPicture(const QString& signName, QTextCursor& cursor)
+{
+    const QString file = signName.toLower();
+    const QImage sharp(u":/signs/%1@2x.jpg"_s.arg(file));
+    const QSize size = QImage(u":/signs/%1.jpg"_s.arg(file)).size();
+    if (sharp.isNull() || size.isEmpty())
+        return;
+    const QString name = signPictureName(signName);
+    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), sharp);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    cursor.insertImage(format);
+}
+
+// What the result window's first tab shows: the picture, the ten values with
+// their captions and the two trait paragraphs under theirs. Leaves the cursor
+// at the start of an empty block after an empty line; writes nothing for a
+// sign the table does not know, as the window then keeps its own content.
+void writeSignProfile(const ReadingRecord& record, QTextCursor& cursor)
+{
+    const std::optional<int> index = FindSignIndex(record.SunSign);
+    if (!index)
+        return;
+    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*index)];
+    const QStringList captions = signProfileCaptions();
+    const QString values[] = {profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
+                              profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
+                              profile.Compatibility, profile.FamousPersons};
+    const QString traits[] = {profile.PositiveTraits, profile.NegativeTraits};
+    static_assert(std::size(values) + std::size(traits) == kProfileCaptionCount);
+
+    const QTextCharFormat plain = plainFormat();
+    const QTextCharFormat bold = boldFormat();
+    insertSignPicture(profile.SignName, cursor);
+    cursor.insertBlock(QTextBlockFormat(), plain);
+    for (std::size_t row = 0; row < std::size(values); ++row) {
+        cursor.insertBlock(QTextBlockFormat(), plain);
+        cursor.insertText(captions[static_cast<qsizetype>(row)] + u": "_s, bold);
+        cursor.insertText(values[row], plain);
+    }
+    for (std::size_t row = 0; row < std::size(traits); ++row) {
+        cursor.insertBlock(QTextBlockFormat(), plain);
+        cursor.insertBlock(QTextBlockFormat(), bold);
+        cursor.insertText(captions[static_cast<qsizetype>(std::size(values) + row)], bold);
+        cursor.insertBlock(QTextBlockFormat(), plain);
+        cursor.insertText(traits[row], plain);
+    }
+    cursor.insertBlock(QTextBlockFormat(), plain);
+    cursor.insertBlock(QTextBlockFormat(), plain);
+}
+
+// The report ends in empty lines; on paper they could only start a blank page.
+void dropTrailingEmptyLines(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    while (cursor.block().text().isEmpty() && cursor.block().previous().isValid())
+        cursor.deletePreviousChar();
 }
 
 QPageSize localPaperSize()
@@ -65,9 +145,12 @@ QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& do
     document.setDefaultFont(font);
     document.setMetaInformation(QTextDocument::DocumentTitle,
                                 record.PersonName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.PersonName);
-    writeTitle(record, document);
+    QTextCursor cursor(&document);
+    writeTitle(record, cursor);
+    writeSignProfile(record, cursor);
     PrintTarget target(document);
     const QList<int> beads = ComposeBeadReport(record, target);
+    dropTrailingEmptyLines(document);
     // Paper has many more dots than a screen: the double-size drawings keep
     // the pictures sharp at the same place and size on the page.
     for (int bead : beads) {
@@ -79,22 +162,43 @@ QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& do
     return beads;
 }
 
+QStringList signProfileCaptions()
+{
+    return {u"Sign"_s,          u"Element"_s,       u"Ruling Planet"_s,   u"Lucky Number"_s,
+            u"Lucky Color"_s,   u"Lucky Day"_s,     u"Birth Stone"_s,     u"Quality"_s,
+            u"Compatibility"_s, u"Famous Person"_s, u"Positive Traits"_s, u"Negative Traits"_s};
+}
+
+QString signPictureName(const QString& signName)
+{
+    return u"beadstar://sign/%1"_s.arg(signName.toLower());
+}
+
 QString exportReadingPdf(const QString& path, QTextDocument& doc)
 {
-    return writeFileAtomically(path, [&doc](QIODevice& device) {
-        {
-            // The writer finishes the PDF when the document's printing ends
-            // its painter, so it is done with the device when it goes out of
-            // scope.
-            QPdfWriter writer(&device);
-            writer.setCreator(u"Beadstar"_s);
-            writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
-            writer.setPageSize(localPaperSize());
-            doc.print(&writer);
-        }
-        // Printing reports nothing when it cannot start; an empty file is then
+    // Laid out in memory first: the PDF writer stops quietly when the device
+    // takes only part of a write, as on a full disk, and would leave a cut
+    // PDF that looks written. One write of the whole shows any shortfall.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        // The writer finishes the PDF when the document's printing ends its
+        // painter, so it is done with the buffer when it goes out of scope.
+        QPdfWriter writer(&buffer);
+        writer.setCreator(u"Beadstar"_s);
+        writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
+        writer.setPageSize(localPaperSize());
+        doc.print(&writer);
+    }
+    return writeFileAtomically(path, [&pdf](QIODevice& device) {
+        // Printing reports nothing when it cannot start; an empty PDF is then
         // the only sign of it.
-        return device.pos() == 0 ? u"the reading could not be laid out as PDF"_s : QString();
+        if (pdf.isEmpty())
+            return u"the reading could not be laid out as PDF"_s;
+        if (device.write(pdf) != pdf.size())
+            return errno != 0 ? qt_error_string(errno) : u"only part of the reading reached the disk"_s;
+        return QString();
     });
 }
 

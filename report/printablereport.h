@@ -4,15 +4,26 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QTextDocument;
 
 namespace beadstar {
 
 // Replaces the content of document with the reading for paper: a title with
-// the person's name, date of birth and sun sign, then the whole report with
-// its pictures, in colours that read on white. Returns the reading's beads.
+// the person's name, date of birth and sun sign, the sign's picture and
+// profile as the result window's first tab shows them, then the whole report
+// with its pictures, in colours that read on white. Returns the reading's
+// beads.
 QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& document);
+
+// The captions of the sign's profile as the result window shows them: the
+// ten values in SignProfile's order, then the positive and negative traits.
+constexpr int kProfileCaptionCount = 12;
+QStringList signProfileCaptions();
+
+// The document resource name of a sign's picture, e.g. "beadstar://sign/leo".
+QString signPictureName(const QString& signName);
 
 // Writes document as a PDF file, atomically. An empty text on success,
 // otherwise why it failed, in plain words; an existing file is then left

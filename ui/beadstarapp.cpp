@@ -5,6 +5,7 @@
 #include "frmfarewell.h"
 #include "frmmain.h"
 #include "programwindow.h"
+#include "readingflows.h"
 #include "theme.h"
 #include "updatereminder.h"
 
@@ -42,7 +43,7 @@ void BeadstarApp::prepareApplication()
     installFontSubstitutes();
 }
 
-bool BeadstarApp::start()
+bool BeadstarApp::start(const QString& fileToOpen)
 {
     if (!m_lock.tryLock()) {
         m_desktop.showMessage(MessageIcon::Information, u"Application is already running"_s);
@@ -53,6 +54,10 @@ bool BeadstarApp::start()
     CheckUpdateReminder(m_desktop, m_settings);
     frmMain* main = showMain();
     CoBrand_Randomize(m_desktop, main->coBrandBanner(), main->fullBrandBanner());
+    // A refused file has been reported and leaves the main window up, as a
+    // refused Open does.
+    if (!fileToOpen.isEmpty() && openReadingFile(m_desktop, m_record, fileToOpen))
+        onReadingOpened();
     return true;
 }
 

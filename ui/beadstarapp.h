@@ -35,8 +35,9 @@ public:
     static void prepareApplication();
 
     // Runs the start-up sequence. False when another copy already runs: the
-    // user has been told and the program is ending.
-    bool start();
+    // user has been told and the program is ending. A fileToOpen is then
+    // opened as Open on the main window opens a chosen file.
+    bool start(const QString& fileToOpen = {});
 
     const ReadingRecord& record() const { return m_record; }
     frmMain* mainWindow() const { return m_main; }

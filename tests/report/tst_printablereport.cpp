@@ -5,6 +5,7 @@
 #include "printablereport.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
+#include "signtable.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -35,6 +36,11 @@ const QStringList kSectionHeadings = {
 ReadingRecord leoReading()
 {
     return {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
+}
+
+const SignProfile& leoProfile()
+{
+    return SignTable()[static_cast<std::size_t>(*FindSignIndex(u"Leo"_s))];
 }
 
 enum class Failure
@@ -72,6 +78,14 @@ QList<Fragment> fragmentsOf(const QTextBlock& block)
         result.append(item);
     }
     return result;
+}
+
+void checkReadsOnWhite(const QTextBlock& block)
+{
+    for (const Fragment& fragment : fragmentsOf(block)) {
+        QVERIFY2(fragment.color.isValid(), qPrintable(fragment.text));
+        QVERIFY2(contrastRatio(fragment.color, Qt::white) >= 4.5, qPrintable(fragment.text));
+    }
 }
 
 } // namespace
@@ -146,9 +160,55 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
     QTextBlock block = paper.begin();
     for (const QString& line : title) {
         QCOMPARE(block.text(), line);
-        for (const Fragment& fragment : fragmentsOf(block)) {
-            QVERIFY(fragment.color.isValid());
-            QVERIFY(contrastRatio(fragment.color, Qt::white) >= 4.5);
+        checkReadsOnWhite(block);
+        block = block.next();
+    }
+
+    // The sign's picture, drawn at the window's size from the sharper one.
+    const QList<Fragment> picture = fragmentsOf(block);
+    QCOMPARE(picture.size(), 1);
+    QCOMPARE(picture[0].picture, signPictureName(u"Leo"_s));
+    const QImage onScreen(u":/signs/leo.jpg"_s);
+    QVERIFY(!onScreen.isNull());
+    QCOMPARE(picture[0].pictureSize, onScreen.size());
+    QCOMPARE(paper.resource(QTextDocument::ImageResource, QUrl(picture[0].picture)).value<QImage>().size(),
+             2 * onScreen.size());
+    block = block.next();
+
+    // The profile as the result window's first tab shows it: each value
+    // after its bold caption, then each trait paragraph under its caption.
+    const QStringList profile = {
+        QString(),
+        u"Sign: Leo"_s,
+        u"Element: Fire"_s,
+        u"Ruling Planet: The Sun"_s,
+        u"Lucky Number: 8, 9"_s,
+        u"Lucky Color: Gold"_s,
+        u"Lucky Day: Sunday"_s,
+        u"Birth Stone: Ruby"_s,
+        u"Quality: Fixed"_s,
+        u"Compatibility: Aries, Sagittarius"_s,
+        u"Famous Person: Barack Obama, Madonna, Napoleon Bonaparte, Mick Jagger, Whitney Houston, Andy Warhol"_s,
+        QString(),
+        u"Positive Traits"_s,
+        leoProfile().PositiveTraits,
+        QString(),
+        u"Negative Traits"_s,
+        leoProfile().NegativeTraits,
+        QString(),
+    };
+    for (const QString& line : profile) {
+        QCOMPARE(block.text(), line);
+        checkReadsOnWhite(block);
+        const QList<Fragment> fragments = fragmentsOf(block);
+        if (const qsizetype colon = line.indexOf(u": "_s); colon > 0) {
+            QCOMPARE(fragments.size(), 2);
+            QCOMPARE(fragments[0].text, line.left(colon + 2));
+            QVERIFY(fragments[0].bold);
+            QVERIFY(!fragments[1].bold);
+        } else if (line.endsWith(u" Traits"_s)) {
+            QCOMPARE(fragments.size(), 1);
+            QVERIFY(fragments[0].bold);
         }
         block = block.next();
     }
@@ -156,8 +216,8 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
     // Then the report, run by run, bold and pictures as on screen.
     int pictures = 0;
     int boldRuns = 0;
-    for (QTextBlock shown = screen.begin(); shown.isValid(); shown = shown.next(), block = block.next()) {
-        QVERIFY2(block.isValid(), "the paper report ends early");
+    QTextBlock shown = screen.begin();
+    for (; shown.isValid() && block.isValid(); shown = shown.next(), block = block.next()) {
         const QList<Fragment> expected = fragmentsOf(shown);
         const QList<Fragment> actual = fragmentsOf(block);
         QCOMPARE(actual.size(), expected.size());
@@ -183,6 +243,12 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
         }
     }
     QVERIFY2(!block.isValid(), "the paper report goes on after the screen report");
+    // Only the screen report's closing empty lines stay off paper, where they
+    // could only start a blank page.
+    QVERIFY2(shown.isValid(), "the screen report ends in its text");
+    QVERIFY2(!paper.lastBlock().text().isEmpty(), "the paper report ends in an empty line");
+    for (; shown.isValid(); shown = shown.next())
+        QVERIFY2(shown.text().isEmpty(), qPrintable(u"the paper report ends early, before: "_s + shown.text()));
     QCOMPARE(pictures, 2);
     QVERIFY(boldRuns > 0);
 }
@@ -213,15 +279,30 @@ void TestPrintableReport::pdfCarriesTheWholeReading()
         words += pageWords;
     }
 
-    const QStringList start = wordsOf(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo Benefits of Rudraksh"_s);
+    const QStringList start =
+        wordsOf(u"Asha Verma Date of Birth: August 9, 1991 Sun Sign: Leo Sign: Leo Element: Fire Ruling Planet:"_s);
     QCOMPARE(words.mid(0, start.size()), start);
     // Every word of the document in order, the picture placeholders aside.
     QString expected = document.toPlainText();
     expected.remove(QChar::ObjectReplacementCharacter);
     QCOMPARE(words, wordsOf(expected));
 
-    // Both bead sections with each of their headings, as lines of their own.
+    // Every value of the sign's profile, each with its caption in front, and
+    // both trait paragraphs after theirs.
     const QString text = pageText(pdf);
+    const QString flowing = wordsOf(text).join(u' ');
+    const SignProfile& leo = leoProfile();
+    const QStringList captions = signProfileCaptions();
+    const QString values[] = {leo.SignName,      leo.Element,       leo.Planet,         leo.LuckyNumber,
+                              leo.LuckyColor,    leo.LuckyDay,      leo.BirthStone,     leo.Quality,
+                              leo.Compatibility, leo.FamousPersons, leo.PositiveTraits, leo.NegativeTraits};
+    for (qsizetype row = 0; row < captions.size(); ++row) {
+        const QString separator = row < 10 ? u": "_s : u" "_s;
+        const QString shown = wordsOf(captions[row] + separator + values[row]).join(u' ');
+        QVERIFY2(flowing.contains(shown), qPrintable(shown));
+    }
+
+    // Both bead sections with each of their headings, as lines of their own.
     const QStringList lines = text.split(QRegularExpression(u"[\\r\\n\\f]+"_s));
     for (int bead : beads) {
         QVERIFY2(lines.contains(BeadTable(bead).BeadName.toUpper()), qPrintable(BeadTable(bead).BeadName));
@@ -231,9 +312,9 @@ void TestPrintableReport::pdfCarriesTheWholeReading()
     }
     QCOMPARE(lines.count(u"Rudraksha"_s), 2);
 
-    // Both bead pictures are in the file.
     const QStringList images = runTool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(images.size() - 2, 2); // two header lines
+    // The sign's picture and both bead pictures are in the file.
+    QCOMPARE(images.size() - 2, 3); // two header lines
 }
 
 void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy_data()

@@ -47,6 +47,8 @@ private slots:
     void shouldGoBackToFreshMainWindowAndReadAgain();
     void shouldSaveAndOpenReading();
     void shouldKeepInitialContentForUnknownSign();
+    void shouldOpenFileGivenAtStart_data();
+    void shouldOpenFileGivenAtStart();
     void shouldShowFarewellOnLeaving_data();
     void shouldShowFarewellOnLeaving();
 
@@ -282,6 +284,53 @@ void BeadstarAppTest::shouldKeepInitialContentForUnknownSign()
     QCOMPARE(before, u"Sagittarius"_s);
     QCOMPARE(result.findChild<QLabel*>(u"lblResult0"_s)->text(), before);
     QCOMPARE(result.findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage(), picture);
+}
+
+void BeadstarAppTest::shouldOpenFileGivenAtStart_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content"); // empty: no such file
+    QTest::addColumn<QString>("shownSign");  // empty: refused
+
+    QTest::newRow("saved reading") << u"asha.bsr"_s << serializeReading(u"Scorpio"_s) << u"Scorpio"_s;
+    QTest::newRow("damaged reading") << u"asha.bsr"_s << QByteArray("not a reading") << QString();
+    QTest::newRow("not a saved reading") << u"asha.txt"_s << serializeReading(u"Scorpio"_s) << QString();
+    QTest::newRow("missing file") << u"gone.bsr"_s << QByteArray() << QString();
+}
+
+// The file from the command line goes through Open's checks and hand-over.
+void BeadstarAppTest::shouldOpenFileGivenAtStart()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shownSign);
+    const QString path = m_dir->filePath(fileName);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    QVERIFY(m_app->start(path));
+
+    QVERIFY(m_desktop.fileRequests.isEmpty()); // no file dialog
+    QVERIFY(!m_settings->allKeys().isEmpty()); // the reminder ran first
+    QCOMPARE(m_desktop.quitCalls, 0);
+    if (shownSign.isEmpty()) {
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].text, u"Please Check The File."_s);
+        QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Critical);
+        QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+        QVERIFY(m_app->record().SunSign.isEmpty());
+        return;
+    }
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(m_app->record().SunSign, shownSign);
+    QTRY_VERIFY(!m_app->mainWindow());
+    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), shownSign);
+    const auto* traits = m_app->resultWindow()->findChild<QPlainTextEdit*>(u"txtTraits0"_s);
+    QCOMPARE(traits->toPlainText(), SignTable()[static_cast<std::size_t>(*FindSignIndex(shownSign))].PositiveTraits);
 }
 
 void BeadstarAppTest::shouldShowFarewellOnLeaving_data()

@@ -168,9 +168,14 @@ void TestPrintReading::printFromMenuAndCtrlP()
     QCOMPARE(m_desktop.printParents.first(), m_window.data());
     const QString& text = m_desktop.printed.first();
     QVERIFY2(text.startsWith(kTitle), qPrintable(text.left(80)));
-    // The whole report follows the title.
+    // The sign's profile, then the whole report, whose closing empty lines
+    // stay off paper.
+    QVERIFY(text.contains(u"\nPositive Traits\n"_s));
     QString shown = report().toPlainText();
+    while (shown.endsWith(u'\n'))
+        shown.chop(1);
     QVERIFY(text.endsWith(shown));
+    QVERIFY(text.indexOf(u"\nPositive Traits\n"_s) < text.size() - shown.size());
     QVERIFY(m_desktop.messages.isEmpty());
 }
 

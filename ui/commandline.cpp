@@ -1,0 +1,143 @@
+#include "commandline.h"
+
+#include "birthdetails.h"
+#include "buildconfig.h"
+#include "documenttarget.h"
+#include "printablereport.h"
+#include "reportcomposer.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+namespace {
+
+CommandLineRequest refused(const QString& error)
+{
+    CommandLineRequest request;
+    request.mode = CommandLineMode::Refused;
+    request.error = error;
+    return request;
+}
+
+// The birth date as the main window's three lists would hold it. The lists
+// only offer what the pattern and the year range allow; the day is checked
+// against its month by the reading button's own checks afterwards.
+struct ListPositions
+{
+    int dayPosition = 0;
+    int monthPosition = 0;
+    QString yearText;
+};
+
+std::optional<ListPositions> listPositions(const QString& date, QString& error)
+{
+    static const QRegularExpression pattern(u"^(\\d{4})-(\\d{2})-(\\d{2})$"_s);
+    const QRegularExpressionMatch match = pattern.match(date);
+    const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
+    const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
+    if (month < 1 || month > monthNames().size() || day < 1 || day > dayEntries().size()) {
+        error = u"Please enter the birth date as YYYY-MM-DD."_s;
+        return std::nullopt;
+    }
+    const QStringList years = yearEntries();
+    const QString year = QString::number(match.captured(1).toInt());
+    if (!years.contains(year)) {
+        error = u"The birth year must lie between %1 and %2."_s.arg(years.first(), years.last());
+        return std::nullopt;
+    }
+    return ListPositions{day - 1, month - 1, year};
+}
+
+} // namespace
+
+CommandLineRequest parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption nameOption(u"name"_s, u"The person's name."_s, u"NAME"_s);
+    const QCommandLineOption birthDateOption(u"birth-date"_s, u"The birth date, as YYYY-MM-DD."_s, u"YYYY-MM-DD"_s);
+    const QCommandLineOption pdfOption(u"pdf"_s, u"Write the reading as a PDF file instead of text."_s, u"FILE"_s);
+    parser.addOptions({nameOption, birthDateOption, pdfOption});
+    parser.addPositionalArgument(u"FILE"_s, u"A saved reading (.bsr) to open."_s, u"[FILE]"_s);
+
+    if (!parser.parse(arguments))
+        return refused(parser.errorText());
+
+    CommandLineRequest request;
+    if (parser.isSet(helpOption)) {
+        request.mode = CommandLineMode::Help;
+        request.output = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(versionOption)) {
+        request.mode = CommandLineMode::Version;
+        request.output = u"beadstar " BEADSTAR_VERSION "\n"_s;
+        return request;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    const bool hasName = parser.isSet(nameOption);
+    const bool hasBirthDate = parser.isSet(birthDateOption);
+    if (hasName != hasBirthDate || (parser.isSet(pdfOption) && !hasName))
+        return refused(u"Please give both --name and --birth-date."_s);
+    if (files.size() > 1)
+        return refused(u"Only one saved reading can be opened at a time."_s);
+    if (!hasName) {
+        request.fileToOpen = files.value(0);
+        return request;
+    }
+    if (!files.isEmpty())
+        return refused(u"A saved reading is opened in the program's windows, not with --name."_s);
+
+    QString error;
+    const std::optional<ListPositions> date = listPositions(parser.value(birthDateOption), error);
+    if (!date)
+        return refused(error);
+    // The name as the main window takes it into the reading, so that a name
+    // of spaces alone is no name here.
+    fillReadingRecord(request.record, parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
+    const BirthDetailsRefusal refusal =
+        CheckBirthDetails(request.record.PersonName, date->dayPosition, date->monthPosition, date->yearText);
+    if (refusal != BirthDetailsRefusal::None)
+        return refused(refusalMessage(refusal));
+
+    request.pdfPath = parser.value(pdfOption);
+    request.mode = parser.isSet(pdfOption) ? CommandLineMode::ReadingPdf : CommandLineMode::ReadingText;
+    return request;
+}
+
+QStringList reportLines(const QTextDocument& report)
+{
+    QStringList lines = report.toPlainText().split(u'\n');
+    for (QString& line : lines)
+        line.remove(QChar::ObjectReplacementCharacter);
+    return lines;
+}
+
+int writeReading(const CommandLineRequest& request, QString& out, QString& err)
+{
+    QTextDocument document;
+    if (request.mode == CommandLineMode::ReadingText) {
+        DocumentTarget target(document);
+        ComposeBeadReport(request.record, target);
+        out += reportLines(document).join(u'\n') + u'\n';
+        return kExitWritten;
+    }
+    composePrintableReport(request.record, document);
+    const QString reason = exportReadingPdf(request.pdfPath, document);
+    if (!reason.isEmpty()) {
+        err += u"The reading was not written: %1\n"_s.arg(reason);
+        return kExitNotWritten;
+    }
+    return kExitWritten;
+}
+
+} // namespace beadstar
