@@ -101,13 +101,13 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     const std::optional<ListPositions> date = listPositions(parser.value(birthDateOption), error);
     if (!date)
         return refused(error);
-    // The name as the main window takes it into the reading, so that a name
-    // of spaces alone is no name here.
-    fillReadingRecord(request.record, parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
+    // The reading button's own checks on the name as typed, then the record
+    // as the button fills it (spaces trimmed from the name).
     const BirthDetailsRefusal refusal =
-        CheckBirthDetails(request.record.PersonName, date->dayPosition, date->monthPosition, date->yearText);
+        CheckBirthDetails(parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
     if (refusal != BirthDetailsRefusal::None)
         return refused(refusalMessage(refusal));
+    fillReadingRecord(request.record, parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
 
     request.pdfPath = parser.value(pdfOption);
     request.mode = parser.isSet(pdfOption) ? CommandLineMode::ReadingPdf : CommandLineMode::ReadingText;

@@ -121,8 +121,10 @@ void CommandLineTest::shouldAnswerCommandLine_data()
     QTest::newRow("leap day") << readingArguments(u"Ada"_s, u"2000-02-29"_s) << 0 << kReportStart << QString()
                               << reading(u"Ada"_s, 29, u"February"_s, 2000, u"Pisces"_s) << 1 << QString();
 
-    QTest::newRow("name of spaces") << readingArguments(u"   "_s, u"2000-01-01"_s) << 2 << QString()
-                                    << u"Please Enter Your Name\n"_s << none << 0 << QString();
+    // The reading button takes a name of spaces, and the reading then has
+    // an empty name; the command line does the same.
+    QTest::newRow("name of spaces") << readingArguments(u"   "_s, u"2000-01-01"_s) << 0 << kReportStart << QString()
+                                    << reading(QString(), 1, u"January"_s, 2000, u"Capricorn"_s) << 2 << QString();
     QTest::newRow("empty name") << readingArguments(QString(), u"2000-01-01"_s) << 2 << QString()
                                 << u"Please Enter Your Name\n"_s << none << 0 << QString();
     QTest::newRow("29 February, no leap year") << readingArguments(u"Ada"_s, u"2001-02-29"_s) << 2 << QString()
