@@ -1,5 +1,6 @@
 #include "birthdetails.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,18 +23,18 @@ struct CutOff
 };
 
 constexpr CutOff kCutOffs[kMonthCount] = {
-    {u"January", 20, u"Capricorn", u"Aquarius"},
-    {u"February", 19, u"Aquarius", u"Pisces"},
-    {u"March", 21, u"Pisces", u"Aries"},
-    {u"April", 21, u"Aries", u"Taurus"},
-    {u"May", 21, u"Taurus", u"Gemini"},
-    {u"June", 21, u"Gemini", u"Cancer"},
-    {u"July", 21, u"Cancer", u"Leo"},
-    {u"August", 21, u"Leo", u"Virgo"},
-    {u"September", 21, u"Virgo", u"Libra"},
-    {u"October", 21, u"Libra", u"Scorpio"},
-    {u"November", 21, u"Scorpio", u"Sagittarius"},
-    {u"December", 21, u"Sagittarius", u"Capricorn"},
+    {u"" QT_TRANSLATE_NOOP("Content", "January"), 20, u"Capricorn", u"Aquarius"},
+    {u"" QT_TRANSLATE_NOOP("Content", "February"), 19, u"Aquarius", u"Pisces"},
+    {u"" QT_TRANSLATE_NOOP("Content", "March"), 21, u"Pisces", u"Aries"},
+    {u"" QT_TRANSLATE_NOOP("Content", "April"), 21, u"Aries", u"Taurus"},
+    {u"" QT_TRANSLATE_NOOP("Content", "May"), 21, u"Taurus", u"Gemini"},
+    {u"" QT_TRANSLATE_NOOP("Content", "June"), 21, u"Gemini", u"Cancer"},
+    {u"" QT_TRANSLATE_NOOP("Content", "July"), 21, u"Cancer", u"Leo"},
+    {u"" QT_TRANSLATE_NOOP("Content", "August"), 21, u"Leo", u"Virgo"},
+    {u"" QT_TRANSLATE_NOOP("Content", "September"), 21, u"Virgo", u"Libra"},
+    {u"" QT_TRANSLATE_NOOP("Content", "October"), 21, u"Libra", u"Scorpio"},
+    {u"" QT_TRANSLATE_NOOP("Content", "November"), 21, u"Scorpio", u"Sagittarius"},
+    {u"" QT_TRANSLATE_NOOP("Content", "December"), 21, u"Sagittarius", u"Capricorn"},
 };
 
 bool isThirtyDayMonth(int monthPosition)
@@ -90,11 +91,11 @@ QString refusalMessage(BirthDetailsRefusal refusal)
 {
     switch (refusal) {
     case BirthDetailsRefusal::NameMissing:
-        return u"Please Enter Your Name"_s;
+        return QCoreApplication::translate("BirthDetails", "Please Enter Your Name");
     case BirthDetailsRefusal::ImpossibleFebruaryDay:
-        return u"Please Enter Correct Date Or Month!"_s;
+        return QCoreApplication::translate("BirthDetails", "Please Enter Correct Date Or Month!");
     case BirthDetailsRefusal::ImpossibleThirtyDayMonthDay:
-        return u"Please Enter Correct Date Or Month !"_s;
+        return QCoreApplication::translate("BirthDetails", "Please Enter Correct Date Or Month !");
     case BirthDetailsRefusal::None:
         break;
     }

@@ -2,54 +2,66 @@
 
 #include "webpages.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QCoreApplication>
 
 namespace beadstar {
 
 QString forumInvitationText()
 {
-    return u"Any questions on Rudraksha or a sign? Ask them in our free web forum at "_s + makerMainSiteDisplayName() +
-           u"."_s;
+    return QCoreApplication::translate("LinkTexts",
+                                       "Any questions on Rudraksha or a sign? Ask them in our free web forum at %1.")
+        .arg(makerMainSiteDisplayName());
 }
 
 QString boardInvitationText()
 {
-    return u"Talk over your reading with others on our free online discussion board at "_s + makerMainSiteDisplayName();
+    return QCoreApplication::translate("LinkTexts",
+                                       "Talk over your reading with others on our free online discussion board at %1")
+        .arg(makerMainSiteDisplayName());
 }
 
 QString coBrandBannerText()
 {
-    return u"Co-brand this software for your site. Put your own name, logo and web address on Beadstar and give it "
-           u"away to your visitors, so that each reading brings them back to you. Click here"_s;
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "Co-brand this software for your site. Put your own name, logo and web address on Beadstar and give it "
+        "away to your visitors, so that each reading brings them back to you. Click here");
 }
 
 QString fullBrandBannerText()
 {
-    return u"Home Business Opportunity. Have Beadstar fully branded as your own program, and sell it or give it away "
-           u"from your web site, all profits yours. Click for details."_s;
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "Home Business Opportunity. Have Beadstar fully branded as your own program, and sell it or give it away "
+        "from your web site, all profits yours. Click for details.");
 }
 
 QString aboutDescriptionText()
 {
-    return u"Beadstar gives you the benefits of using Rudraksha beads chosen for your sun sign, with your sign's full "
-           u"profile and care guidance. Enter your name and birth date for a reading that you can save and reopen."_s;
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "Beadstar gives you the benefits of using Rudraksha beads chosen for your sun sign, with your sign's full "
+        "profile and care guidance. Enter your name and birth date for a reading that you can save and reopen.");
 }
 
 QString aboutOfferText()
 {
-    return u"Home Business Opportunity. Start your own Internet business with a fully branded copy of this software, "
-           u"sold under your firm's name."_s;
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "Home Business Opportunity. Start your own Internet business with a fully branded copy of this software, "
+        "sold under your firm's name.");
 }
 
 QString aboutHomePageText()
 {
-    return u"Click here to visit "_s + MakerMainSite();
+    return QCoreApplication::translate("LinkTexts", "Click here to visit %1").arg(MakerMainSite());
 }
 
 QString sampleFamousPersons()
 {
-    return u"Walt Disney, Jane Austen, Mark Twain, Winston Churchill, Ludwig van Beethoven, Emily Dickinson, "
-           u"Bruce Lee"_s;
+    return QCoreApplication::translate(
+        "LinkTexts", "Walt Disney, Jane Austen, Mark Twain, Winston Churchill, Ludwig van Beethoven, Emily Dickinson, "
+                     "Bruce Lee");
 }
 
 } // namespace beadstar

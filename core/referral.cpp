@@ -2,6 +2,8 @@
 
 #include "webpages.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
@@ -29,21 +31,21 @@ QString trimSpaces(const QString& text)
 QString referralRefusal(const ReferralFields& fields)
 {
     if (fields.email == fields.friendEmail)
-        return u"Please Enter Distinct Email Addresses"_s;
+        return QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses");
     if (!fields.email.contains(u'@') || !fields.friendEmail.contains(u'@'))
-        return u"Please Enter Proper Email Address"_s;
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
     if (!fields.email.contains(u'.') || !fields.friendEmail.contains(u'.'))
-        return u"Please Enter Proper Email Address"_s;
-    if (isEmptyOr(fields.name, u"Your Name"_s))
-        return u"Please Enter Your Name"_s;
-    if (isEmptyOr(fields.email, u"Your Email Address"_s))
-        return u"Please Enter Your Email"_s;
-    if (isEmptyOr(fields.message, u"Your Message"_s))
-        return u"Please Enter Your Message"_s;
-    if (isEmptyOr(fields.friendName, u"Friend's Name"_s))
-        return u"Please Enter Your Friend's Name"_s;
-    if (isEmptyOr(fields.friendEmail, u"Friend's Email Address"_s))
-        return u"Please Enter Your Friend's Email"_s;
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
+    if (isEmptyOr(fields.name, QCoreApplication::translate("Referral", "Your Name")))
+        return QCoreApplication::translate("Referral", "Please Enter Your Name");
+    if (isEmptyOr(fields.email, QCoreApplication::translate("Referral", "Your Email Address")))
+        return QCoreApplication::translate("Referral", "Please Enter Your Email");
+    if (isEmptyOr(fields.message, QCoreApplication::translate("Referral", "Your Message")))
+        return QCoreApplication::translate("Referral", "Please Enter Your Message");
+    if (isEmptyOr(fields.friendName, QCoreApplication::translate("Referral", "Friend's Name")))
+        return QCoreApplication::translate("Referral", "Please Enter Your Friend's Name");
+    if (isEmptyOr(fields.friendEmail, QCoreApplication::translate("Referral", "Friend's Email Address")))
+        return QCoreApplication::translate("Referral", "Please Enter Your Friend's Email");
     return {};
 }
 

@@ -86,7 +86,8 @@ bool SystemDesktop::print(QTextDocument& document, QWidget* parent)
         return false;
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error) {
-        showMessage(MessageIcon::Critical, u"The reading could not be printed."_s);
+        showMessage(MessageIcon::Critical,
+                    QCoreApplication::translate("SystemDesktop", "The reading could not be printed."));
         return false;
     }
     return true;

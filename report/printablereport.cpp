@@ -1,4 +1,5 @@
 #include "printablereport.h"
+#include "translation.h"
 
 #include "atomicfile.h"
 #include "documenttarget.h"
@@ -7,6 +8,7 @@
 #include "signtable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QLocale>
@@ -56,10 +58,11 @@ void writeTitle(const ReadingRecord& record, QTextCursor& cursor)
     const QTextCharFormat details = plainFormat();
     cursor.insertBlock(QTextBlockFormat(), details);
     // The same wording and order as the report's own input details.
-    cursor.insertText(u"Date of Birth: %1 %2, %3"_s.arg(record.BirthMonthName, QString::number(record.BirthDay),
-                                                        QString::number(record.BirthYear)));
+    cursor.insertText(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
+                          .arg(shownContent(record.BirthMonthName), QString::number(record.BirthDay),
+                               QString::number(record.BirthYear)));
     cursor.insertBlock(QTextBlockFormat(), details);
-    cursor.insertText(u"Sun Sign: "_s + record.SunSign);
+    cursor.insertText(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(record.SunSign));
     cursor.insertBlock(QTextBlockFormat(), details);
     cursor.insertBlock(QTextBlockFormat(), details);
 }
@@ -106,14 +109,14 @@ void writeSignProfile(const ReadingRecord& record, QTextCursor& cursor)
     for (std::size_t row = 0; row < std::size(values); ++row) {
         cursor.insertBlock(QTextBlockFormat(), plain);
         cursor.insertText(captions[static_cast<qsizetype>(row)] + u": "_s, bold);
-        cursor.insertText(values[row], plain);
+        cursor.insertText(shownContent(values[row]), plain);
     }
     for (std::size_t row = 0; row < std::size(traits); ++row) {
         cursor.insertBlock(QTextBlockFormat(), plain);
         cursor.insertBlock(QTextBlockFormat(), bold);
         cursor.insertText(captions[static_cast<qsizetype>(std::size(values) + row)], bold);
         cursor.insertBlock(QTextBlockFormat(), plain);
-        cursor.insertText(traits[row], plain);
+        cursor.insertText(shownContent(traits[row]), plain);
     }
     cursor.insertBlock(QTextBlockFormat(), plain);
     cursor.insertBlock(QTextBlockFormat(), plain);
@@ -164,9 +167,25 @@ QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& do
 
 QStringList signProfileCaptions()
 {
-    return {u"Sign"_s,          u"Element"_s,       u"Ruling Planet"_s,   u"Lucky Number"_s,
-            u"Lucky Color"_s,   u"Lucky Day"_s,     u"Birth Stone"_s,     u"Quality"_s,
-            u"Compatibility"_s, u"Famous Person"_s, u"Positive Traits"_s, u"Negative Traits"_s};
+    // The captions of the result window's first tab, translated as its form is.
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Sign"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Element"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Ruling Planet"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Lucky Number"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Lucky Color"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Lucky Day"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Birth Stone"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Quality"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Compatibility"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Famous Person"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Positive Traits"),
+        QT_TRANSLATE_NOOP("frmBeadstarResult", "Negative Traits"),
+    };
+    QStringList shown;
+    for (const char* caption : captions)
+        shown << QCoreApplication::translate("frmBeadstarResult", caption);
+    return shown;
 }
 
 QString signPictureName(const QString& signName)

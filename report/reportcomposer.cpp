@@ -3,6 +3,9 @@
 #include "beadtable.h"
 #include "carelists.h"
 #include "signtable.h"
+#include "translation.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
@@ -23,23 +26,29 @@ const QColor kBeadTitle(255, 255, 0);
 const QColor kSectionHeading(0, 255, 255);
 const QColor kSectionValue(255, 255, 255);
 
+// The report's own words; the content comes translated from the tables.
+QString reportText(const char* english)
+{
+    return QCoreApplication::translate("Report", english);
+}
+
 struct BeadSection
 {
-    QString heading;
+    const char* heading;
     QString BeadRow::*field;
 };
 
 const std::array<BeadSection, 10> kBeadSections{{
-    {u"Interpretation"_s, &BeadRow::Interpretation},
-    {u"Ruling Planet"_s, &BeadRow::RulingPlanet},
-    {u"Planet Interpretation"_s, &BeadRow::PlanetInterpretation},
-    {u"Symbol Of"_s, &BeadRow::SymbolOf},
-    {u"Number"_s, &BeadRow::Number},
-    {u"Day To Wear"_s, &BeadRow::DayToWear},
-    {u"Mantras"_s, &BeadRow::Mantras},
-    {u"Body Parts"_s, &BeadRow::BodyParts},
-    {u"Ailments"_s, &BeadRow::Ailments},
-    {u"Rituals To Wear"_s, &BeadRow::RitualsToWear},
+    {QT_TRANSLATE_NOOP("Report", "Interpretation"), &BeadRow::Interpretation},
+    {QT_TRANSLATE_NOOP("Report", "Ruling Planet"), &BeadRow::RulingPlanet},
+    {QT_TRANSLATE_NOOP("Report", "Planet Interpretation"), &BeadRow::PlanetInterpretation},
+    {QT_TRANSLATE_NOOP("Report", "Symbol Of"), &BeadRow::SymbolOf},
+    {QT_TRANSLATE_NOOP("Report", "Number"), &BeadRow::Number},
+    {QT_TRANSLATE_NOOP("Report", "Day To Wear"), &BeadRow::DayToWear},
+    {QT_TRANSLATE_NOOP("Report", "Mantras"), &BeadRow::Mantras},
+    {QT_TRANSLATE_NOOP("Report", "Body Parts"), &BeadRow::BodyParts},
+    {QT_TRANSLATE_NOOP("Report", "Ailments"), &BeadRow::Ailments},
+    {QT_TRANSLATE_NOOP("Report", "Rituals To Wear"), &BeadRow::RitualsToWear},
 }};
 
 // Only a..z: the bead titles must not change with the user's locale.
@@ -69,9 +78,9 @@ void writeBold(RichTextTarget& target, const QColor& color, const QString& text)
 
 void writeCareList(RichTextTarget& target, const CareList& list)
 {
-    writeBold(target, kListHeading, list[0] + kLineBreak);
+    writeBold(target, kListHeading, shownContent(list[0]) + kLineBreak);
     for (std::size_t i = 1; i < list.size(); ++i) {
-        writeText(target, kListItem, list[i] + kLineBreak);
+        writeText(target, kListItem, shownContent(list[i]) + kLineBreak);
     }
     target.insertText(kLineBreak);
 }
@@ -80,14 +89,14 @@ void writeBeadSection(RichTextTarget& target, int beadNumber)
 {
     const BeadRow& bead = BeadTable(beadNumber);
     target.insertText(kLineBreak + kLineBreak);
-    writeBold(target, kBeadMarker, u"Rudraksha"_s + kLineBreak);
-    writeBold(target, kBeadTitle, asciiUpper(bead.BeadName) + kLineBreak + kLineBreak);
+    writeBold(target, kBeadMarker, reportText(QT_TRANSLATE_NOOP("Report", "Rudraksha")) + kLineBreak);
+    writeBold(target, kBeadTitle, asciiUpper(shownContent(bead.BeadName)) + kLineBreak + kLineBreak);
     target.insertPicture(beadNumber);
     // This break ends the picture's line.
     target.insertText(kLineBreak);
     for (const BeadSection& section : kBeadSections) {
-        writeBold(target, kSectionHeading, section.heading + kLineBreak);
-        writeText(target, kSectionValue, bead.*section.field + kLineBreak + kLineBreak);
+        writeBold(target, kSectionHeading, reportText(section.heading) + kLineBreak);
+        writeText(target, kSectionValue, shownContent(bead.*section.field) + kLineBreak + kLineBreak);
     }
 }
 
@@ -104,20 +113,23 @@ QList<int> ComposeBeadReport(const ReadingRecord& record, RichTextTarget& target
     writeCareList(target, DosList());
     writeCareList(target, DontsList());
 
-    writeBold(target, kInputDetails, u"Input Details"_s + kLineBreak);
-    writeText(target, kInputDetails, u"Name: "_s + record.PersonName + kLineBreak);
+    writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Input Details")) + kLineBreak);
     writeText(target, kInputDetails,
-              u"Date of Birth: "_s + record.BirthMonthName + u' ' + QString::number(record.BirthDay) + u", "_s +
-                  QString::number(record.BirthYear) + kLineBreak);
-    writeBold(target, kInputDetails, u"Corresponding Ruling Planet: "_s);
+              reportText(QT_TRANSLATE_NOOP("Report", "Name: ")) + record.PersonName + kLineBreak);
+    //: The birth date: %1 is the month's name, %2 the day, %3 the year.
+    const QString birthDate = reportText(QT_TRANSLATE_NOOP("Report", "Date of Birth: %1 %2, %3"))
+                                  .arg(shownContent(record.BirthMonthName), QString::number(record.BirthDay),
+                                       QString::number(record.BirthYear));
+    writeText(target, kInputDetails, birthDate + kLineBreak);
+    writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Ruling Planet: ")));
     // An unknown sign has no planet and no line break, so the bead label
     // follows on the same line.
     if (const std::optional<int> sign = FindSignIndex(record.SunSign)) {
-        writeText(target, kInputDetails, SignTable()[*sign].Planet + kLineBreak);
+        writeText(target, kInputDetails, shownContent(SignTable()[*sign].Planet) + kLineBreak);
     }
-    writeBold(target, kInputDetails, u"Corresponding Rudraksha: "_s + kLineBreak);
+    writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Rudraksha: ")) + kLineBreak);
     for (int bead : beads) {
-        writeText(target, kInputDetails, BeadTable(bead).BeadName + kLineBreak);
+        writeText(target, kInputDetails, shownContent(BeadTable(bead).BeadName) + kLineBreak);
     }
 
     for (int bead : beads) {

@@ -46,7 +46,7 @@ void BeadstarApp::prepareApplication()
 bool BeadstarApp::start(const QString& fileToOpen)
 {
     if (!m_lock.tryLock()) {
-        m_desktop.showMessage(MessageIcon::Information, u"Application is already running"_s);
+        m_desktop.showMessage(MessageIcon::Information, tr("Application is already running"));
         EndProgram(m_desktop);
         return false;
     }

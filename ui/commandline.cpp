@@ -7,6 +7,7 @@
 #include "reportcomposer.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -43,13 +44,14 @@ std::optional<ListPositions> listPositions(const QString& date, QString& error)
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
     if (month < 1 || month > monthNames().size() || day < 1 || day > dayEntries().size()) {
-        error = u"Please enter the birth date as YYYY-MM-DD."_s;
+        error = QCoreApplication::translate("CommandLine", "Please enter the birth date as YYYY-MM-DD.");
         return std::nullopt;
     }
     const QStringList years = yearEntries();
     const QString year = QString::number(match.captured(1).toInt());
     if (!years.contains(year)) {
-        error = u"The birth year must lie between %1 and %2."_s.arg(years.first(), years.last());
+        error = QCoreApplication::translate("CommandLine", "The birth year must lie between %1 and %2.")
+                    .arg(years.first(), years.last());
         return std::nullopt;
     }
     return ListPositions{day - 1, month - 1, year};
@@ -62,11 +64,16 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption nameOption(u"name"_s, u"The person's name."_s, u"NAME"_s);
-    const QCommandLineOption birthDateOption(u"birth-date"_s, u"The birth date, as YYYY-MM-DD."_s, u"YYYY-MM-DD"_s);
-    const QCommandLineOption pdfOption(u"pdf"_s, u"Write the reading as a PDF file instead of text."_s, u"FILE"_s);
+    const QCommandLineOption nameOption(u"name"_s, QCoreApplication::translate("CommandLine", "The person's name."),
+                                        u"NAME"_s);
+    const QCommandLineOption birthDateOption(
+        u"birth-date"_s, QCoreApplication::translate("CommandLine", "The birth date, as YYYY-MM-DD."), u"YYYY-MM-DD"_s);
+    const QCommandLineOption pdfOption(
+        u"pdf"_s, QCoreApplication::translate("CommandLine", "Write the reading as a PDF file instead of text."),
+        u"FILE"_s);
     parser.addOptions({nameOption, birthDateOption, pdfOption});
-    parser.addPositionalArgument(u"FILE"_s, u"A saved reading (.bsr) to open."_s, u"[FILE]"_s);
+    parser.addPositionalArgument(
+        u"FILE"_s, QCoreApplication::translate("CommandLine", "A saved reading (.bsr) to open."), u"[FILE]"_s);
 
     if (!parser.parse(arguments))
         return refused(parser.errorText());
@@ -87,15 +94,16 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     const bool hasName = parser.isSet(nameOption);
     const bool hasBirthDate = parser.isSet(birthDateOption);
     if (hasName != hasBirthDate || (parser.isSet(pdfOption) && !hasName))
-        return refused(u"Please give both --name and --birth-date."_s);
+        return refused(QCoreApplication::translate("CommandLine", "Please give both --name and --birth-date."));
     if (files.size() > 1)
-        return refused(u"Only one saved reading can be opened at a time."_s);
+        return refused(QCoreApplication::translate("CommandLine", "Only one saved reading can be opened at a time."));
     if (!hasName) {
         request.fileToOpen = files.value(0);
         return request;
     }
     if (!files.isEmpty())
-        return refused(u"A saved reading is opened in the program's windows, not with --name."_s);
+        return refused(QCoreApplication::translate(
+            "CommandLine", "A saved reading is opened in the program's windows, not with --name."));
 
     QString error;
     const std::optional<ListPositions> date = listPositions(parser.value(birthDateOption), error);
@@ -134,7 +142,7 @@ int writeReading(const CommandLineRequest& request, QString& out, QString& err)
     composePrintableReport(request.record, document);
     const QString reason = exportReadingPdf(request.pdfPath, document);
     if (!reason.isEmpty()) {
-        err += u"The reading was not written: %1\n"_s.arg(reason);
+        err += QCoreApplication::translate("CommandLine", "The reading was not written: %1").arg(reason) + u'\n';
         return kExitNotWritten;
     }
     return kExitWritten;

@@ -8,6 +8,7 @@
 #include "reportcomposer.h"
 #include "signtable.h"
 #include "theme.h"
+#include "translation.h"
 #include "ui_frmbeadstarresult.h"
 #include "webpage.h"
 
@@ -58,13 +59,13 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
 
     // Printing lives in the report box's menu and on Ctrl+P, so the window's
     // own menus stay as they have always been.
-    m_printAction = new QAction(u"Print\u2026"_s, this);
+    m_printAction = new QAction(tr("Print…"), this);
     m_printAction->setObjectName(u"actPrint"_s);
     m_printAction->setShortcut(QKeySequence::Print);
     m_printAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_printAction);
     connect(m_printAction, &QAction::triggered, this, &frmBeadstarResult::printReport);
-    m_exportAction = new QAction(u"Export as PDF\u2026"_s, this);
+    m_exportAction = new QAction(tr("Export as PDF…"), this);
     m_exportAction->setObjectName(u"actExportPdf"_s);
     connect(m_exportAction, &QAction::triggered, this, &frmBeadstarResult::exportReport);
     m_ui->RTB->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -85,7 +86,7 @@ void frmBeadstarResult::ShowSignProfile()
     QLabel* const labels[] = {m_ui->lblResult0, m_ui->lblResult1, m_ui->lblResult2, m_ui->lblResult3, m_ui->lblResult4,
                               m_ui->lblResult5, m_ui->lblResult6, m_ui->lblResult7, m_ui->lblResult8, m_ui->lblResult9};
     for (std::size_t row = 0; row < std::size(labels); ++row) {
-        labels[row]->setText(values[row]);
+        labels[row]->setText(shownContent(values[row]));
         // Row 9 keeps its two-line area; the others fit their text.
         if (labels[row] != m_ui->lblResult9)
             labels[row]->adjustSize();
@@ -93,8 +94,8 @@ void frmBeadstarResult::ShowSignProfile()
     // Through the document: the box's own setPlainText lays the text out a
     // second time to bring the cursor into view, and the box lays it out
     // again at its real width when the window is shown.
-    m_ui->txtTraits0->document()->setPlainText(profile.PositiveTraits);
-    m_ui->txtTraits1->document()->setPlainText(profile.NegativeTraits);
+    m_ui->txtTraits0->document()->setPlainText(shownContent(profile.PositiveTraits));
+    m_ui->txtTraits1->document()->setPlainText(shownContent(profile.NegativeTraits));
     showSignPicture(profile.SignName);
 }
 

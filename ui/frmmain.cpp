@@ -6,6 +6,7 @@
 #include "programwindow.h"
 #include "readingflows.h"
 #include "theme.h"
+#include "translation.h"
 #include "ui_frmmain.h"
 #include "webpage.h"
 
@@ -35,11 +36,15 @@ frmMain::frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent)
 
     // Loading: the lists in the order day, month, year, then the benefits.
     m_ui->cboDate->addItems(dayEntries());
-    m_ui->cboMonth->addItems(monthNames());
+    // The list shows the months in the program's language; the reading takes
+    // the month by its place in the list.
+    for (const QString& month : monthNames())
+        m_ui->cboMonth->addItem(shownContent(month));
     m_ui->cboYear->addItems(yearEntries());
-    const CareList& benefits = BenefitsList();
-    QStringList lines(benefits.begin(), benefits.end());
-    m_ui->lblLabel0->setText(lines.join(u'\n'));
+    QStringList benefits;
+    for (const QString& line : BenefitsList())
+        benefits << shownContent(line);
+    m_ui->lblLabel0->setText(benefits.join(u'\n'));
     for (auto* list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
         list->setCurrentIndex(0);
 

@@ -3,6 +3,7 @@
 #include "textcodec.h"
 #include "webpage.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,8 +45,10 @@ void CheckUpdateReminder(Desktop& desktop, QSettings& settings)
         return;
     }
 
-    const bool check = desktop.askYesNo(MessageIcon::Information, u"There maybe an update to this software available\r"
-                                                                  "Do you want to check for an update?"_s);
+    const bool check = desktop.askYesNo(MessageIcon::Information,
+                                        QCoreApplication::translate("UpdateReminder",
+                                                                    "There maybe an update to this software available\r"
+                                                                    "Do you want to check for an update?"));
     storeToday();
     settings.endGroup();
     if (check)

@@ -1,0 +1,12 @@
+#include "translation.h"
+
+#include <QCoreApplication>
+
+namespace beadstar {
+
+QString shownContent(const QString& english)
+{
+    return QCoreApplication::translate(kContentContext, english.toUtf8().constData());
+}
+
+} // namespace beadstar
