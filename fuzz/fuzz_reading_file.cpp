@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the saved-reading reader and to the character
 // codec. A saved reading comes from wherever the user found it, so any bytes
-// must be refused or read as one of the twelve signs, never crash.
+// must be refused or read as one of the twelve signs, with or without a
+// person, never crash; and what is read must save and read back unchanged.
 #include "readingfile.h"
 #include "textcodec.h"
 
@@ -35,16 +36,38 @@ void require(bool condition)
 
 void checkReader(const QByteArray& bytes)
 {
-    const std::optional<QString> sign = beadstar::parseReading(bytes);
-    if (!sign) {
+    const std::optional<beadstar::SavedReading> reading = beadstar::parseReading(bytes);
+    if (!reading) {
         return;
     }
-    require(signNames().contains(*sign));
+    require(signNames().contains(reading->sunSign));
 
-    const QByteArray saved = beadstar::serializeReading(*sign);
-    require(beadstar::parseReading(saved) == sign);
-    // Whatever follows the first line must not change what the file holds.
-    require(beadstar::parseReading(saved + bytes) == sign);
+    if (reading->person) {
+        const beadstar::SavedPerson& person = *reading->person;
+        require(person.name.size() <= beadstar::kMaxSavedNameLength);
+        require(person.year >= 1900 && person.year <= 2050);
+        require(person.day >= 1 && person.day <= 31);
+        // Only lines after a whole first line can carry a person, and only a
+        // file no longer than the longest one this program writes.
+        require(bytes.size() <= beadstar::kReadingFileBytes);
+        require(bytes.startsWith(beadstar::EncodeText(reading->sunSign).toLatin1() + "\r\n"));
+    }
+
+    // Whatever was restored saves and reopens unchanged, also by way of the
+    // record the program keeps, and saving it again gives the same bytes.
+    const QByteArray saved = beadstar::serializeReading(*reading);
+    require(beadstar::parseReading(saved) == reading);
+    beadstar::ReadingRecord record{u"Someone Else"_s, 1, u"August"_s, 1980, u"Leo"_s};
+    beadstar::restoreReading(record, *reading);
+    require(beadstar::savedReadingOf(record) == *reading);
+    require(beadstar::serializeReading(beadstar::savedReadingOf(record)) == saved);
+
+    // Whatever follows the first line must not change the sign, as older
+    // copies read only that line.
+    const beadstar::SavedReading signAlone{reading->sunSign, std::nullopt};
+    const std::optional<beadstar::SavedReading> extended =
+        beadstar::parseReading(beadstar::serializeReading(signAlone) + bytes);
+    require(extended && extended->sunSign == reading->sunSign);
 }
 
 void checkCodec(const QByteArray& bytes)

@@ -21,6 +21,8 @@ struct FileDialogRequest
 {
     QString title;
     QString filter;
+    // Save appends it to a name typed without one; Open takes a typed name
+    // as it is when that file exists, and appends it only otherwise.
     QString defaultSuffix;
     bool confirmOverwrite = false; // Save As asks before replacing a file
     bool existingFileOnly = false; // Open accepts only a file that exists

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QTextDocument>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,16 +24,45 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information;
 }
 
-QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+// The dialog's own default suffix would turn an existing "readingbsr" into
+// "readingbsr.bsr" and then refuse it as not found, so Open takes the typed
+// name first and the suffix only where the typed name does not exist.
+class OpenFileDialog : public QFileDialog
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, QString(), request.filter);
+public:
+    explicit OpenFileDialog(const FileDialogRequest& request)
+        : QFileDialog(QApplication::activeWindow(), request.title, QString(), request.filter)
+        , m_suffix(request.defaultSuffix)
+    {}
+
+    QString chosenFile() const { return resolveOpenFileName(m_resolved.value_or(selectedFiles().value(0)), m_suffix); }
+
+    void accept() override
+    {
+        // Before the dialog's own check, which would refuse "reading" when
+        // only "reading.bsr" exists.
+        const QStringList files = selectedFiles();
+        if (files.size() == 1) {
+            const QString resolved = resolveOpenFileName(files.first(), m_suffix);
+            if (resolved != files.first()) {
+                m_resolved = resolved;
+                done(QDialog::Accepted);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_suffix;
+    std::optional<QString> m_resolved;
+};
+
+void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
     dialog.setAcceptMode(mode);
     dialog.setFileMode(request.existingFileOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -49,14 +81,33 @@ bool SystemDesktop::askYesNo(MessageIcon icon, const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix)
+{
+    if (chosen.isEmpty() || defaultSuffix.isEmpty() || QFileInfo::exists(chosen))
+        return chosen;
+    const QFileInfo withSuffix(chosen + u'.' + defaultSuffix);
+    return withSuffix.exists() && !withSuffix.isDir() ? withSuffix.filePath() : chosen;
+}
+
 QString SystemDesktop::getSaveFileName(const FileDialogRequest& request)
 {
-    return runFileDialog(request, QFileDialog::AcceptSave);
+    QFileDialog dialog(QApplication::activeWindow(), request.title, QString(), request.filter);
+    setUpFileDialog(dialog, request, QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString SystemDesktop::getOpenFileName(const FileDialogRequest& request)
 {
-    return runFileDialog(request, QFileDialog::AcceptOpen);
+    OpenFileDialog dialog(request);
+    setUpFileDialog(dialog, request, QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    // A native dialog does not pass through accept(), so its answer is
+    // resolved here.
+    return dialog.chosenFile();
 }
 
 void SystemDesktop::openUrl(const QUrl& url)

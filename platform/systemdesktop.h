@@ -4,6 +4,12 @@
 
 namespace beadstar {
 
+// The file Open takes for the path the dialog gave: the path itself when it
+// exists, otherwise the path with "." and defaultSuffix appended when that
+// exists and is no folder, otherwise the path unchanged (for the caller to
+// refuse). An empty path (cancelled) stays empty.
+QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix);
+
 // The real desktop: QMessageBox, QFileDialog, QDesktopServices, the system
 // clock, QRandomGenerator and the print dialog.
 class SystemDesktop : public Desktop

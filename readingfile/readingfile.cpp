@@ -1,11 +1,15 @@
 #include "readingfile.h"
 
 #include "atomicfile.h"
+#include "birthdetails.h"
 #include "signtable.h"
 #include "textcodec.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -15,9 +19,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The longest sign name is eleven characters, so a few hundred bytes hold any
-// real reading with room to spare; a larger file is never read further.
-constexpr qint64 kReadingPrefixBytes = 256;
+const QByteArray kLineBreak = "\r\n";
+const QByteArray kNameKey = "name";
+const QByteArray kBirthDateKey = "birth-date";
 
 // A line ends at CR or LF, whichever comes first; a file without a break is
 // one line.
@@ -27,15 +31,169 @@ QByteArray firstLine(const QByteArray& bytes)
     return bytes.first(end - bytes.begin());
 }
 
-} // namespace
-
-QByteArray serializeReading(const QString& sunSign)
+bool isKeyCharacter(char c)
 {
-    // Every encoded character lies in 0..255, so Latin-1 loses nothing.
-    return EncodeText(sunSign).toLatin1() + "\r\n";
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
-std::optional<QString> parseReading(const QByteArray& bytes)
+bool isUnreserved(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// QByteArray::fromPercentEncoding passes a stray '%' or any other byte through
+// as it is; only what the writer can have produced is taken.
+std::optional<QByteArray> percentDecoded(QByteArrayView value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '%') {
+            if (i + 2 >= value.size() || !isHexDigit(value[i + 1]) || !isHexDigit(value[i + 2]))
+                return std::nullopt;
+            i += 2;
+        } else if (!isUnreserved(value[i])) {
+            return std::nullopt;
+        }
+    }
+    return QByteArray::fromPercentEncoding(value.toByteArray());
+}
+
+// fromUtf8 replaces what is not UTF-8 instead of failing; a text that does
+// not give its bytes back was not UTF-8.
+std::optional<QString> utf8Text(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+// YYYY-MM-DD and nothing else: QDate's own ISO reader accepts more forms.
+std::optional<QDate> isoDate(const QString& text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+    }
+    const QDate date(text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// The year list of the main window bounds every birth date the program makes.
+bool inYearList(int year)
+{
+    const QStringList years = yearEntries();
+    return year >= years.first().toInt() && year <= years.last().toInt();
+}
+
+// Whether opening a file with this person would restore it: a real date in
+// the year list, of the reading's own sign, and a name within the cap.
+bool restorable(const QString& sunSign, const SavedPerson& person)
+{
+    const qsizetype month = monthNames().indexOf(person.monthName);
+    return person.name.size() <= kMaxSavedNameLength && month >= 0 && inYearList(person.year) &&
+           QDate(person.year, int(month) + 1, person.day).isValid() &&
+           SunSignOf(person.monthName, person.day) == sunSign;
+}
+
+// The lines after the first, or nothing when any of them is damaged or the
+// person is incomplete. A key this version does not know is skipped, so that
+// a later version may add lines without costing this one the person.
+std::optional<SavedPerson> parsePerson(const QString& sunSign, QByteArrayView rest)
+{
+    std::optional<QString> name;
+    std::optional<QDate> birthDate;
+    QSet<QByteArray> keys;
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf(kLineBreak);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArrayView line = rest.first(end);
+        rest = rest.sliced(end + kLineBreak.size());
+
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return std::nullopt;
+        const QByteArray key = line.first(equals).toByteArray();
+        if (!std::all_of(key.begin(), key.end(), isKeyCharacter) || keys.contains(key))
+            return std::nullopt;
+        keys.insert(key);
+        const std::optional<QByteArray> value = percentDecoded(line.sliced(equals + 1));
+        if (!value)
+            return std::nullopt;
+        const std::optional<QString> text = utf8Text(*value);
+        if (!text)
+            return std::nullopt;
+
+        if (key == kNameKey) {
+            if (text->size() > kMaxSavedNameLength)
+                return std::nullopt;
+            name = *text;
+        } else if (key == kBirthDateKey) {
+            birthDate = isoDate(*text);
+            if (!birthDate)
+                return std::nullopt;
+        }
+    }
+    if (!name || !birthDate)
+        return std::nullopt;
+
+    const SavedPerson person{*name, birthDate->day(), monthNames().at(birthDate->month() - 1), birthDate->year()};
+    if (!restorable(sunSign, person))
+        return std::nullopt;
+    return person;
+}
+
+} // namespace
+
+SavedReading savedReadingOf(const ReadingRecord& record)
+{
+    SavedReading reading{record.SunSign, std::nullopt};
+    const SavedPerson person{record.PersonName, record.BirthDay, record.BirthMonthName, record.BirthYear};
+    if (restorable(record.SunSign, person))
+        reading.person = person;
+    return reading;
+}
+
+void restoreReading(ReadingRecord& record, const SavedReading& reading)
+{
+    ReadingRecord restored;
+    restored.SunSign = reading.sunSign;
+    if (reading.person) {
+        restored.PersonName = reading.person->name;
+        restored.BirthDay = static_cast<qint16>(reading.person->day);
+        restored.BirthMonthName = reading.person->monthName;
+        restored.BirthYear = static_cast<qint16>(reading.person->year);
+    }
+    record = restored;
+}
+
+QByteArray serializeReading(const SavedReading& reading)
+{
+    // Every encoded character lies in 0..255, so Latin-1 loses nothing.
+    QByteArray bytes = EncodeText(reading.sunSign).toLatin1() + kLineBreak;
+    if (reading.person) {
+        const SavedPerson& person = *reading.person;
+        const int month = int(monthNames().indexOf(person.monthName)) + 1;
+        const QString date = u"%1-%2-%3"_s.arg(person.year, 4, 10, QChar(u'0'))
+                                 .arg(month, 2, 10, QChar(u'0'))
+                                 .arg(person.day, 2, 10, QChar(u'0'));
+        bytes += kNameKey + '=' + QUrl::toPercentEncoding(person.name) + kLineBreak;
+        bytes += kBirthDateKey + '=' + QUrl::toPercentEncoding(date) + kLineBreak;
+    }
+    return bytes;
+}
+
+std::optional<SavedReading> parseReading(const QByteArray& bytes)
 {
     const QByteArray line = firstLine(bytes);
     const QString sunSign = DecodeText(QString::fromLatin1(line));
@@ -47,10 +205,18 @@ std::optional<QString> parseReading(const QByteArray& bytes)
     if (EncodeText(sunSign).toLatin1() != line) {
         return std::nullopt;
     }
-    return sunSign;
+    SavedReading reading{sunSign, std::nullopt};
+    // Older copies read the first line alone, so whatever follows it can
+    // only add to the sign, never take it away. A file longer than this
+    // program writes was not written by it, and its end was not read.
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(line.size());
+    if (rest.startsWith(kLineBreak) && bytes.size() <= kReadingFileBytes) {
+        reading.person = parsePerson(sunSign, rest.sliced(kLineBreak.size()));
+    }
+    return reading;
 }
 
-std::optional<QString> readReadingFile(const QString& path)
+std::optional<SavedReading> readReadingFile(const QString& path)
 {
     // Opening a FIFO or a device would block or never end, so only a regular
     // file is opened at all.
@@ -62,17 +228,18 @@ std::optional<QString> readReadingFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QByteArray prefix = file.read(kReadingPrefixBytes);
+    // One byte more than the longest file tells a longer one apart.
+    const QByteArray prefix = file.read(kReadingFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
     }
     return parseReading(prefix);
 }
 
-QString writeReadingFile(const QString& path, const QString& sunSign)
+QString writeReadingFile(const QString& path, const SavedReading& reading)
 {
-    return writeFileAtomically(path, [&sunSign](QIODevice& device) {
-        const QByteArray bytes = serializeReading(sunSign);
+    return writeFileAtomically(path, [&reading](QIODevice& device) {
+        const QByteArray bytes = serializeReading(reading);
         device.write(bytes);
         return QString();
     });

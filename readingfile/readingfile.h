@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readingrecord.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,20 +9,66 @@
 
 namespace beadstar {
 
-// The saved reading file: one line, EncodeText(SunSign) in Latin-1, then CR LF.
-QByteArray serializeReading(const QString& sunSign);
+// A saved reading restores a name of at most this many UTF-16 code units.
+// Real names are far shorter; the cap keeps the file, and the part of it
+// that is read, small (see kReadingFileBytes) whatever was typed.
+constexpr qsizetype kMaxSavedNameLength = 1000;
 
-// The sun sign held by the first line of a saved reading, or nothing when the
-// bytes do not hold exactly one of the twelve sign names. Takes any prefix of
-// the file; everything after the first line break is ignored.
-std::optional<QString> parseReading(const QByteArray& bytes);
+// No file this program writes is longer: a 13-byte sign line, a name of
+// kMaxSavedNameLength code units at 9 encoded bytes each at worst (3 UTF-8
+// bytes, each as %XX) with its key and line break, and the 23-byte date line
+// come to 9,043 bytes. The rest is room for lines a later version may add.
+constexpr qsizetype kReadingFileBytes = 16 * 1024;
+
+// The person a reading was made for, as a saved reading carries them.
+struct SavedPerson
+{
+    QString name;
+    int day = 0;
+    QString monthName; // English, as ReadingRecord::BirthMonthName holds it
+    int year = 0;
+
+    friend bool operator==(const SavedPerson&, const SavedPerson&) = default;
+};
+
+// What a saved reading holds: the sun sign and, in files written since the
+// name and birth date were added, the person. docs/saved-reading-format.md
+// describes the bytes.
+struct SavedReading
+{
+    QString sunSign;
+    std::optional<SavedPerson> person;
+
+    friend bool operator==(const SavedReading&, const SavedReading&) = default;
+};
+
+// What saving the record writes. The person is left out when the record does
+// not hold one that opening the file would restore (a reading opened from an
+// older file, a name over the cap), so a saved file never says more than it
+// can give back.
+SavedReading savedReadingOf(const ReadingRecord& record);
+
+// Makes the record the saved reading's own: every field is replaced, and a
+// reading without a person leaves name and birth date as a fresh start has
+// them.
+void restoreReading(ReadingRecord& record, const SavedReading& reading);
+
+// The first line is EncodeText(SunSign) in Latin-1 then CR LF, exactly as
+// older copies write and read it; the person follows as key=value lines.
+QByteArray serializeReading(const SavedReading& reading);
+
+// Nothing when the first line does not hold exactly one of the twelve sign
+// names; otherwise the sign, with the person only when the lines after the
+// first are whole and carry a name and a real birth date of that sign.
+// Takes any prefix of the file.
+std::optional<SavedReading> parseReading(const QByteArray& bytes);
 
 // Reads a bounded prefix of the file at path. Nothing when path is not a
 // readable regular file or does not hold a reading.
-std::optional<QString> readReadingFile(const QString& path);
+std::optional<SavedReading> readReadingFile(const QString& path);
 
 // Writes atomically. An empty text on success, otherwise why it failed, in
 // plain words; an existing file is then left exactly as it was.
-QString writeReadingFile(const QString& path, const QString& sunSign);
+QString writeReadingFile(const QString& path, const SavedReading& reading);
 
 } // namespace beadstar

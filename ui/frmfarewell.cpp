@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -95,7 +96,26 @@ QList<QWidget*> frmFarewell::textBoxes() const
 
 QString frmFarewell::messageText() const
 {
-    return m_ui->txtMessage->toPlainText().replace(u'\n', u"\r\n"_s);
+    // toPlainText() would turn a typed no-break space into a plain one, which
+    // the receiver would then get changed, or trimmed away at the ends. Only
+    // the document's own breaks are rewritten, as the program's CR LF.
+    const QString raw = m_ui->txtMessage->document()->toRawText();
+    QString text;
+    text.reserve(raw.size());
+    for (const QChar c : raw) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0: // beginning of a frame
+        case 0xfdd1: // end of a frame
+            text += u"\r\n"_s;
+            break;
+        default:
+            text += c;
+            break;
+        }
+    }
+    return text;
 }
 
 void frmFarewell::closeEvent(QCloseEvent* event)

@@ -56,7 +56,7 @@ bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const
 bool saveReading(Desktop& desktop, const ReadingRecord& record)
 {
     return writeToChosenFile(desktop, saveReadingDialog(), u"The reading was not saved."_s,
-                             [&record](const QString& path) { return writeReadingFile(path, record.SunSign); });
+                             [&record](const QString& path) { return writeReadingFile(path, savedReadingOf(record)); });
 }
 
 bool exportReading(Desktop& desktop, const ReadingRecord& record)
@@ -81,13 +81,16 @@ bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& pat
 {
     // Only the last three characters are looked at, case-sensitively, as the
     // saved files have always been recognised.
-    const std::optional<QString> sunSign =
+    const std::optional<SavedReading> reading =
         path.endsWith(u"bsr"_s, Qt::CaseSensitive) ? readReadingFile(path) : std::nullopt;
-    if (!sunSign) {
+    if (!reading) {
         desktop.showMessage(MessageIcon::Critical, u"Please Check The File."_s);
         return false;
     }
-    record.SunSign = *sunSign;
+    // A file without the person (an older one, or one whose extra lines are
+    // damaged) must not leave the previous reading's name and birth date
+    // beside its sign.
+    restoreReading(record, *reading);
     return true;
 }
 

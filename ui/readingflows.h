@@ -20,13 +20,15 @@ FileDialogRequest exportPdfDialog();
 bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const QString& failureText,
                        const std::function<QString(const QString& path)>& write);
 
-// Save on the result window: the reading's sun sign into a saved reading.
+// Save on the result window: the reading's sun sign, name and birth date into
+// a saved reading.
 bool saveReading(Desktop& desktop, const ReadingRecord& record);
 
 // Open on the main window: asks for a file, checks and reads it. True when
-// record.SunSign was replaced and the reading is to be shown; false when the
-// user cancelled or the file was refused (with a message), in which case the
-// record is unchanged.
+// the record was replaced by the saved reading and is to be shown (name and
+// birth date as a fresh start has them when the file does not carry them);
+// false when the user cancelled or the file was refused (with a message), in
+// which case the record is unchanged.
 bool openReading(Desktop& desktop, ReadingRecord& record);
 // The checks and the reading of Open for a path already chosen.
 bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& path);

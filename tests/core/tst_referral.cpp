@@ -129,6 +129,11 @@ void TestReferral::urlCarriesExactlyWhatWasTyped_data()
                                                   u"O'Brien; \"quoted\""_s, u"c/d@y.example"_s};
     QTest::newRow("spaces and line breaks") << ReferralFields{
         u"  two  spaces  "_s, u"e@x.example"_s, u"Your Message\r\nline two\n\tend"_s, u"a b"_s, u"f@y.example"_s};
+    QTest::newRow("tabs, no-break spaces and line breaks")
+        << ReferralFields{u"\u00A0Asha\tRao\u00A0"_s, u"e@x.example"_s, u"\u00A0first\r\n\tsecond\u00A0\r\n"_s,
+                          u"\tRavi\u00A0"_s, u"f@y.example"_s};
+    QTest::newRow("line break characters of other kinds")
+        << ReferralFields{u"a\u2028b"_s, u"e@x.example"_s, u"\r\u2029\n\v\f\u0085"_s, u"\u00A0"_s, u"f@y.example"_s};
     QTest::newRow("encoded-looking text")
         << ReferralFields{u"%41%2B%"_s, u"%40@x.example"_s, u"+ +%20"_s, u"%0D%0A"_s, u"g@y.example"_s};
     QTest::newRow("non-Latin letters") << ReferralFields{u"अनन्या"_s, u"ж@пример.example"_s, u"こんにちは 🌟 Grüße"_s,

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +52,10 @@ private slots:
     void messageBoxes();
     void fileDialogs_data();
     void fileDialogs();
+    void openTakesTheFileAsTyped_data();
+    void openTakesTheFileAsTyped();
+    void openDialogTakesTheFileAsTyped_data();
+    void openDialogTakesTheFileAsTyped();
     void openUrlHandsOver();
     void clockAndRandom();
     void quitEndsTheEventLoop(); // last: it ends the loops of this process
@@ -119,7 +127,9 @@ void TestSystemDesktop::fileDialogs()
         seen = true;
         QCOMPARE(dialog->windowTitle(), request.title);
         QCOMPARE(dialog->nameFilters(), QStringList{request.filter});
-        QCOMPARE(dialog->defaultSuffix(), request.defaultSuffix);
+        // Open appends the suffix itself, and only where the typed name does
+        // not exist.
+        QCOMPARE(dialog->defaultSuffix(), save ? request.defaultSuffix : QString());
         QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), !save);
@@ -130,6 +140,108 @@ void TestSystemDesktop::fileDialogs()
     const QString chosen = save ? desktop.getSaveFileName(request) : desktop.getOpenFileName(request);
     QVERIFY(seen);
     QCOMPARE(chosen, QString());
+}
+
+namespace {
+
+// Files and a folder for Open to choose among.
+bool makeChoices(const QTemporaryDir& dir)
+{
+    for (const QString& name : {u"readingbsr"_s, u"reading.bsr"_s, u"both"_s, u"both.bsr"_s, u"dotted.name.bsr"_s}) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return QDir(dir.path()).mkdir(u"folder.bsr"_s);
+}
+
+} // namespace
+
+void TestSystemDesktop::openTakesTheFileAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken"); // in the folder; null: the empty text
+
+    QTest::newRow("existing name ending in bsr without a dot") << u"readingbsr"_s << u"readingbsr"_s;
+    QTest::newRow("existing name with the suffix") << u"reading.bsr"_s << u"reading.bsr"_s;
+    QTest::newRow("suffix left off") << u"reading"_s << u"reading.bsr"_s;
+    QTest::newRow("both exist: the typed one") << u"both"_s << u"both"_s;
+    QTest::newRow("dot in the name, suffix left off") << u"dotted.name"_s << u"dotted.name.bsr"_s;
+    QTest::newRow("with the suffix it is a folder") << u"folder"_s << u"folder"_s;
+    QTest::newRow("a folder typed") << u"folder.bsr"_s << u"folder.bsr"_s;
+    QTest::newRow("neither exists") << u"gone"_s << u"gone"_s;
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+void TestSystemDesktop::openTakesTheFileAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(makeChoices(dir));
+    const QString chosen = typed.isNull() ? QString() : dir.filePath(typed);
+    const QString expected = taken.isNull() ? QString() : dir.filePath(taken);
+    QCOMPARE(beadstar::resolveOpenFileName(chosen, u"bsr"_s), expected);
+    // Without a suffix there is nothing to add.
+    QCOMPARE(beadstar::resolveOpenFileName(chosen, QString()), chosen);
+}
+
+void TestSystemDesktop::openDialogTakesTheFileAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");
+
+    QTest::newRow("existing name ending in bsr without a dot") << u"readingbsr"_s << u"readingbsr"_s;
+    QTest::newRow("suffix left off") << u"reading"_s << u"reading.bsr"_s;
+    QTest::newRow("both exist: the typed one") << u"both"_s << u"both"_s;
+    QTest::newRow("existing name with the suffix") << u"reading.bsr"_s << u"reading.bsr"_s;
+}
+
+// The real dialog, with the name typed into its file name box and accepted as
+// Enter does.
+void TestSystemDesktop::openDialogTakesTheFileAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(makeChoices(dir));
+    const FileDialogRequest request{u"Select the source file"_s, u"Beadstar (*.bsr)"_s, u"bsr"_s, false, true};
+    bool typedIn = false;
+    bool refused = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->setDirectory(dir.path());
+        auto* nameBox = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        if (nameBox == nullptr) {
+            dialog->reject();
+            return;
+        }
+        nameBox->setText(typed);
+        typedIn = true;
+        // A refusal brings up the dialog's own message box over it; that must
+        // fail the test, not hang it.
+        QTimer::singleShot(5000, dialog, [&refused, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refused = true;
+                box->close();
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+
+    beadstar::SystemDesktop desktop;
+    const QString chosen = desktop.getOpenFileName(request);
+    if (!typedIn)
+        QSKIP("The dialog has no file name box here");
+    QVERIFY2(!refused, "The dialog refused the name");
+    QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(dir.filePath(taken)).canonicalFilePath());
+    QCOMPARE(QFileInfo(chosen).fileName(), taken);
 }
 
 void TestSystemDesktop::openUrlHandsOver()

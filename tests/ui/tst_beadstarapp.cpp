@@ -25,6 +25,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+Q_DECLARE_METATYPE(beadstar::ReadingRecord)
+
 namespace beadstar {
 
 // Drives the whole program in one process: start-up, readings, the
@@ -46,6 +48,8 @@ private slots:
     void shouldShowReading();
     void shouldGoBackToFreshMainWindowAndReadAgain();
     void shouldSaveAndOpenReading();
+    void shouldShowAnOpenedReadingAsItsOwn_data();
+    void shouldShowAnOpenedReadingAsItsOwn();
     void shouldKeepInitialContentForUnknownSign();
     void shouldOpenFileGivenAtStart_data();
     void shouldOpenFileGivenAtStart();
@@ -54,6 +58,7 @@ private slots:
 
 private:
     void makeReading(const QString& name, int day, int month, int year);
+    QStringList openAndReadInputDetails(const QString& path);
     QStringList visibleWindows() const;
 
     testing::FakeDesktop m_desktop;
@@ -251,7 +256,7 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), serializeReading(u"Leo"_s));
+    QCOMPARE(saved.readAll(), serializeReading({u"Leo"_s, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
     QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
@@ -264,12 +269,88 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
     testing::clickWidget(main->findChild<QPushButton*>(u"cmdOpen"_s));
 
     QCOMPARE(m_app->record().SunSign, u"Leo"_s);
-    QCOMPARE(m_app->record().PersonName, u"Ravi"_s); // the file holds only the sign
+    QCOMPARE(m_app->record().PersonName, u"Ravi"_s);
+    QCOMPARE(m_app->record().BirthDay, 1);
+    QCOMPARE(m_app->record().BirthMonthName, u"August"_s);
+    QCOMPARE(m_app->record().BirthYear, 1980);
     QTRY_VERIFY(!main);
     QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
     QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
     QVERIFY(m_app->resultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(BeadTable(12).BeadName));
     QCOMPARE(m_desktop.quitCalls, 0);
+}
+
+// Opens the file from the main window and gives the name and date lines of
+// the report it shows.
+QStringList BeadstarAppTest::openAndReadInputDetails(const QString& path)
+{
+    m_desktop.fileNames.enqueue(path);
+    testing::clickWidget(m_app->mainWindow()->findChild<QPushButton*>(u"cmdOpen"_s));
+    if (visibleWindows() != QStringList{u"frmBeadstarResult"_s})
+        return {};
+    const QStringList lines =
+        m_app->resultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().remove(u'\r').split(u'\n');
+    QStringList details;
+    for (const QString& line : lines) {
+        if (line.startsWith(u"Name:"_s) || line.startsWith(u"Date of Birth:"_s))
+            details << line;
+    }
+    return details;
+}
+
+void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("details"); // empty: as at a fresh start
+    QTest::addColumn<ReadingRecord>("record");
+
+    ReadingRecord capricornAlone;
+    capricornAlone.SunSign = u"Capricorn"_s;
+    QTest::newRow("older file") << serializeReading({u"Capricorn"_s, std::nullopt}) << QStringList() << capricornAlone;
+    QTest::newRow("damaged person") << QByteArray(serializeReading({u"Capricorn"_s, std::nullopt}) +
+                                                  "name=Meera\r\nbirth-date=1990-08-05\r\n")
+                                    << QStringList() << capricornAlone;
+    QFile fixture(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/capricorn-asha.bsr"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QTest::newRow("saved with the person")
+        << fixture.readAll() << QStringList{u"Name: आशा राव"_s, u"Date of Birth: January 5, 1990"_s}
+        << ReadingRecord{u"आशा राव"_s, 5, u"January"_s, 1990, u"Capricorn"_s};
+}
+
+// A reading for one person, Back, then a file saved from another reading:
+// what is shown is the file's reading, never a mix of the two.
+void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, details);
+    QFETCH(ReadingRecord, record);
+    const QString path = m_dir->filePath(u"capricorn.bsr"_s);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    QCOMPARE(saved.write(file), file.size());
+    saved.close();
+    QVERIFY(m_app->start());
+
+    // What the file shows at a fresh start, before any reading was made.
+    const QStringList fresh = openAndReadInputDetails(path);
+    QCOMPARE(fresh.size(), 2);
+    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
+
+    makeReading(u"Asha Rao"_s, 5, 8, 1990);
+    QCOMPARE(m_app->record().SunSign, u"Leo"_s);
+    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
+    const QStringList shown = openAndReadInputDetails(path);
+
+    QCOMPARE(shown, details.isEmpty() ? fresh : details);
+    if (details.isEmpty())
+        QCOMPARE(shown.first(), u"Name: "_s);
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Capricorn"_s);
+    const ReadingRecord& now = m_app->record();
+    QCOMPARE(now.PersonName, record.PersonName);
+    QCOMPARE(now.BirthDay, record.BirthDay);
+    QCOMPARE(now.BirthMonthName, record.BirthMonthName);
+    QCOMPARE(now.BirthYear, record.BirthYear);
+    QCOMPARE(now.SunSign, record.SunSign);
 }
 
 void BeadstarAppTest::shouldKeepInitialContentForUnknownSign()

@@ -332,34 +332,46 @@ void TestFarewellWindow::submit_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("friendName");
     QTest::addColumn<QString>("friendEmail");
-    QTest::addColumn<bool>("emptyMessageBox"); // tab in, empty it, tab out
-    QTest::addColumn<QString>("refusal");      // empty: the referral is sent
+    QTest::addColumn<QString>("messageBox"); // null: tab in, empty it, tab out
+    QTest::addColumn<QString>("refusal");    // empty: the referral is sent
     QTest::addColumn<QString>("sentMessage");
 
     const QString u = kUntouched;
     const QString proper = u"Please Enter Proper Email Address"_s;
 
-    QTest::newRow("all untouched") << u << u << u << u << false << proper << QString();
-    QTest::newRow("same address twice") << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"a@b.example"_s << false
+    QTest::newRow("all untouched") << u << u << u << u << u << proper << QString();
+    QTest::newRow("same address twice") << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"a@b.example"_s << u
                                         << u"Please Enter Distinct Email Addresses"_s << QString();
-    QTest::newRow("same address, spaces at the ends")
-        << u"Asha"_s << u"  nonsense"_s << u"Ravi"_s << u"nonsense  "_s << false
-        << u"Please Enter Distinct Email Addresses"_s << QString();
+    QTest::newRow("same address, spaces at the ends") << u"Asha"_s << u"  nonsense"_s << u"Ravi"_s << u"nonsense  "_s
+                                                      << u << u"Please Enter Distinct Email Addresses"_s << QString();
     QTest::newRow("friend's address untouched")
-        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u << false << proper << QString();
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u << u << proper << QString();
     QTest::newRow("address without a full stop")
-        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"ravi@mail"_s << false << proper << QString();
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"ravi@mail"_s << u << proper << QString();
     QTest::newRow("name placeholder left")
-        << u << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << false << u"Please Enter Your Name"_s << QString();
-    QTest::newRow("name of spaces only") << u"   "_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << false
+        << u << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << u << u"Please Enter Your Name"_s << QString();
+    QTest::newRow("name of spaces only") << u"   "_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << u
                                          << u"Please Enter Your Name"_s << QString();
-    QTest::newRow("friend's name placeholder left") << u"Asha"_s << u"a@b.example"_s << u << u"r@b.example"_s << false
+    QTest::newRow("friend's name placeholder left") << u"Asha"_s << u"a@b.example"_s << u << u"r@b.example"_s << u
                                                     << u"Please Enter Your Friend's Name"_s << QString();
-    QTest::newRow("message box emptied") << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << true
+    QTest::newRow("message box emptied") << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << QString()
                                          << u"Please Enter Your Message"_s << QString();
     QTest::newRow("hidden message box still holds its text")
-        << u"  Asha & Co  "_s << u"a@b.example"_s << u"Ravi=1"_s << u"r@b.example"_s << false << QString()
+        << u"  Asha & Co  "_s << u"a@b.example"_s << u"Ravi=1"_s << u"r@b.example"_s << u << QString()
         << u"Your Message\r\n"_s;
+    // Each field arrives as typed: only plain spaces at the ends are trimmed,
+    // and the message's line breaks are the program's CR LF.
+    QTest::newRow("no-break spaces and tabs kept")
+        << u"\u00A0Asha\tRao\u00A0"_s << u"a@b.example"_s << u" \tRavi\u00A0 "_s << u"r@b.example"_s
+        << u"\u00A0Hello\tthere\u00A0"_s << QString() << u"\u00A0Hello\tthere\u00A0"_s;
+    QTest::newRow("line breaks in the message")
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << u"  first line\nsecond\u00A0line\n\n  "_s
+        << QString() << u"first line\r\nsecond\u00A0line\r\n\r\n"_s;
+    QTest::newRow("line separator and a no-break space at the end")
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << u"a\u2028b \u00A0 "_s << QString()
+        << u"a\r\nb \u00A0"_s;
+    QTest::newRow("message of a no-break space only")
+        << u"Asha"_s << u"a@b.example"_s << u"Ravi"_s << u"r@b.example"_s << u"\u00A0"_s << QString() << u"\u00A0"_s;
 }
 
 void TestFarewellWindow::submit()
@@ -368,7 +380,7 @@ void TestFarewellWindow::submit()
     QFETCH(QString, email);
     QFETCH(QString, friendName);
     QFETCH(QString, friendEmail);
-    QFETCH(bool, emptyMessageBox);
+    QFETCH(QString, messageBox);
     QFETCH(QString, refusal);
     QFETCH(QString, sentMessage);
 
@@ -378,10 +390,12 @@ void TestFarewellWindow::submit()
     setIfTouched(farewell.edit(u"txtEmail"_s), email);
     setIfTouched(farewell.edit(u"txtFriendName"_s), friendName);
     setIfTouched(farewell.edit(u"txtFriendEmail"_s), friendEmail);
-    if (emptyMessageBox) {
+    if (messageBox.isNull()) {
         farewell.message()->setFocus(Qt::TabFocusReason);
         farewell.message()->clear();
         farewell.child<QWidget>(u"cmdClose"_s)->setFocus(Qt::TabFocusReason);
+    } else if (messageBox != kUntouched) {
+        farewell.message()->setPlainText(messageBox);
     }
 
     auto* cmdSubmit = farewell.child<QPushButton>(u"cmdSubmit"_s);

@@ -40,9 +40,19 @@ enum class FileKind
     LeoBeforeHole, // a saved Leo followed by gigabytes of sparse zeros
 };
 
+// A file as older copies wrote it: the sign alone.
 QByteArray savedBytes(const QString& sign)
 {
-    return serializeReading(sign);
+    return serializeReading({sign, std::nullopt});
+}
+
+// The record a reading opened from a file without the person leaves: the
+// sign, with name and birth date as a fresh start has them.
+ReadingRecord signAlone(const QString& sign)
+{
+    ReadingRecord record;
+    record.SunSign = sign;
+    return record;
 }
 
 ReadingRecord earlierReading()
@@ -64,14 +74,15 @@ bool runningAsRoot()
 } // namespace
 
 Q_DECLARE_METATYPE(FileKind)
+Q_DECLARE_METATYPE(ReadingRecord)
 
 class TestReadingFlows : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void saveWritesOneEncodedLine_data();
-    void saveWritesOneEncodedLine();
+    void saveWritesTheReading_data();
+    void saveWritesTheReading();
     void cancelDoesNothing();
     void openChecksTheFile_data();
     void openChecksTheFile();
@@ -80,22 +91,36 @@ private slots:
     void exportAsksForAPdfNameAndReportsFailure();
 };
 
-void TestReadingFlows::saveWritesOneEncodedLine_data()
+void TestReadingFlows::saveWritesTheReading_data()
 {
-    QTest::addColumn<QString>("sign");
+    QTest::addColumn<ReadingRecord>("record");
     QTest::addColumn<bool>("replacesAFile");
-    QTest::newRow("new file") << u"Leo"_s << false;
-    QTest::newRow("replaces a longer file") << u"Leo"_s << true;
+    QTest::addColumn<QByteArray>("expected");
+
+    const ReadingRecord asha{u"Asha Rao"_s, 5, u"August"_s, 1990, u"Leo"_s};
+    const QByteArray ashaBytes = EncodeText(u"Leo"_s).toLatin1() + "\r\nname=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
+    QTest::newRow("new file") << asha << false << ashaBytes;
+    QTest::newRow("replaces a longer file") << asha << true << ashaBytes;
+    QTest::newRow("non-Latin name") << ReadingRecord{u"आशा राव"_s, 5, u"January"_s, 1990, u"Capricorn"_s} << true
+                                    << readAll(QStringLiteral(BEADSTAR_TESTS_DIR
+                                                              "/readingfile/fixtures/capricorn-asha.bsr"));
+    // Opened from an older file: there is no name or date to write, and the
+    // file is the older form.
+    QTest::newRow("sign alone") << signAlone(u"Leo"_s) << false
+                                << readAll(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/leo.bsr"));
+    QTest::newRow("Sagittarius alone, replacing a file")
+        << signAlone(u"Sagittarius"_s) << true << QByteArray(EncodeText(u"Sagittarius"_s).toLatin1() + "\r\n");
     // What an opened, refused-before file would never give, but a fresh
     // record holds: only the line break.
-    QTest::newRow("empty sign") << QString() << false;
-    QTest::newRow("Sagittarius") << u"Sagittarius"_s << true;
+    QTest::newRow("empty sign") << signAlone(QString()) << false << QByteArray("\r\n");
 }
 
-void TestReadingFlows::saveWritesOneEncodedLine()
+void TestReadingFlows::saveWritesTheReading()
 {
-    QFETCH(QString, sign);
+    QFETCH(ReadingRecord, record);
     QFETCH(bool, replacesAFile);
+    QFETCH(QByteArray, expected);
+    QVERIFY(!expected.isEmpty());
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -106,8 +131,6 @@ void TestReadingFlows::saveWritesOneEncodedLine()
 
     FakeDesktop desktop;
     desktop.fileNames.enqueue(path);
-    ReadingRecord record = earlierReading();
-    record.SunSign = sign;
     QVERIFY(saveReading(desktop, record));
 
     QCOMPARE(desktop.fileRequests.size(), 1);
@@ -119,20 +142,15 @@ void TestReadingFlows::saveWritesOneEncodedLine()
     QVERIFY(!request.existingFileOnly);
     QVERIFY(desktop.messages.isEmpty());
 
-    const QByteArray bytes = readAll(path);
-    QCOMPARE(bytes.size(), sign.size() + 2);
-    QCOMPARE(bytes, QByteArray(EncodeText(sign).toLatin1() + "\r\n"));
-    if (sign == u"Leo"_s) {
-        QCOMPARE(bytes, readAll(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/leo.bsr")));
-    }
+    QCOMPARE(readAll(path), expected);
     // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"reading.bsr"_s});
 
-    if (!sign.isEmpty()) {
+    if (!record.SunSign.isEmpty()) {
         ReadingRecord reopened = earlierReading();
         desktop.fileNames.enqueue(path);
         QVERIFY(openReading(desktop, reopened));
-        QCOMPARE(reopened.SunSign, sign);
+        QVERIFY(sameRecord(reopened, record));
     }
 }
 
@@ -163,39 +181,58 @@ void TestReadingFlows::openChecksTheFile_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<FileKind>("kind");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("expectedSign"); // null: refused
+    QTest::addColumn<ReadingRecord>("expected"); // a null sign: refused
 
     const QByteArray leo = EncodeText(u"Leo"_s).toLatin1();
     QByteArray leoWithNul = leo;
     leoWithNul.insert(1, '\0');
 
-    QTest::newRow("saved Leo") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << u"Leo"_s;
+    QTest::newRow("saved Leo") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << signAlone(u"Leo"_s);
     QTest::newRow("second line ignored") << u"leo.bsr"_s << FileKind::Bytes
-                                         << QByteArray(savedBytes(u"Leo"_s) + savedBytes(u"Cancer"_s)) << u"Leo"_s;
-    QTest::newRow("no line break") << u"leo.bsr"_s << FileKind::Bytes << leo << u"Leo"_s;
+                                         << QByteArray(savedBytes(u"Leo"_s) + savedBytes(u"Cancer"_s))
+                                         << signAlone(u"Leo"_s);
+    QTest::newRow("no line break") << u"leo.bsr"_s << FileKind::Bytes << leo << signAlone(u"Leo"_s);
     QTest::newRow("line feed alone") << u"virgo.bsr"_s << FileKind::Bytes
-                                     << QByteArray(EncodeText(u"Virgo"_s).toLatin1() + "\n") << u"Virgo"_s;
+                                     << QByteArray(EncodeText(u"Virgo"_s).toLatin1() + "\n") << signAlone(u"Virgo"_s);
     QTest::newRow("NUL after the line") << u"leo.bsr"_s << FileKind::Bytes
-                                        << QByteArray(savedBytes(u"Leo"_s) + QByteArray(3, '\0')) << u"Leo"_s;
-    QTest::newRow("extension without a dot") << u"leobsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << u"Leo"_s;
-    QTest::newRow("only a prefix is read") << u"leo.bsr"_s << FileKind::LeoBeforeHole << QByteArray() << u"Leo"_s;
+                                        << QByteArray(savedBytes(u"Leo"_s) + QByteArray(3, '\0'))
+                                        << signAlone(u"Leo"_s);
+    QTest::newRow("extension without a dot")
+        << u"leobsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << signAlone(u"Leo"_s);
+    QTest::newRow("only a prefix is read")
+        << u"leo.bsr"_s << FileKind::LeoBeforeHole << QByteArray() << signAlone(u"Leo"_s);
 
-    QTest::newRow("empty") << u"empty.bsr"_s << FileKind::Bytes << QByteArray() << QString();
-    QTest::newRow("CR LF only") << u"blank.bsr"_s << FileKind::Bytes << QByteArray("\r\n") << QString();
+    const ReadingRecord asha{u"Asha Rao"_s, 5, u"August"_s, 1990, u"Leo"_s};
+    const QByteArray ashaLines = "name=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
+    QTest::newRow("saved with the person")
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines) << asha;
+    QTest::newRow("person of another sign")
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Virgo"_s) + ashaLines) << signAlone(u"Virgo"_s);
+    QTest::newRow("person after a line feed alone")
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(EncodeText(u"Leo"_s).toLatin1() + "\n" + ashaLines)
+        << signAlone(u"Leo"_s);
+    QTest::newRow("person without the dot")
+        << u"ashabsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines) << asha;
+
+    QTest::newRow("empty") << u"empty.bsr"_s << FileKind::Bytes << QByteArray() << ReadingRecord();
+    QTest::newRow("CR LF only") << u"blank.bsr"_s << FileKind::Bytes << QByteArray("\r\n") << ReadingRecord();
     QTest::newRow("binary bytes") << u"picture.bsr"_s << FileKind::Bytes
-                                  << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << QString();
-    QTest::newRow("NUL in the line") << u"leo.bsr"_s << FileKind::Bytes << QByteArray(leoWithNul + "\r\n") << QString();
+                                  << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << ReadingRecord();
+    QTest::newRow("NUL in the line") << u"leo.bsr"_s << FileKind::Bytes << QByteArray(leoWithNul + "\r\n")
+                                     << ReadingRecord();
     QTest::newRow("1 MB line") << u"long.bsr"_s << FileKind::Bytes
-                               << QByteArray(leo + QByteArray(1024 * 1024, 'x') + "\r\n") << QString();
-    QTest::newRow("not a sign") << u"other.bsr"_s << FileKind::Bytes << savedBytes(u"Ophiuchus"_s) << QString();
-    QTest::newRow("sign in lower case") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"leo"_s) << QString();
-    QTest::newRow("sign with a blank") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo "_s) << QString();
-    QTest::newRow("sign not encoded") << u"leo.bsr"_s << FileKind::Bytes << QByteArray("Leo\r\n") << QString();
-    QTest::newRow("upper-case extension") << u"leo.BSR"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << QString();
-    QTest::newRow("directory") << u"folder.bsr"_s << FileKind::Directory << QByteArray() << QString();
-    QTest::newRow("FIFO") << u"pipe.bsr"_s << FileKind::Fifo << QByteArray() << QString();
-    QTest::newRow("missing") << u"gone.bsr"_s << FileKind::Missing << QByteArray() << QString();
-    QTest::newRow("unreadable") << u"locked.bsr"_s << FileKind::Unreadable << savedBytes(u"Leo"_s) << QString();
+                               << QByteArray(leo + QByteArray(1024 * 1024, 'x') + "\r\n") << ReadingRecord();
+    QTest::newRow("not a sign") << u"other.bsr"_s << FileKind::Bytes << savedBytes(u"Ophiuchus"_s) << ReadingRecord();
+    QTest::newRow("person after no sign")
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Ophiuchus"_s) + ashaLines) << ReadingRecord();
+    QTest::newRow("sign in lower case") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"leo"_s) << ReadingRecord();
+    QTest::newRow("sign with a blank") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo "_s) << ReadingRecord();
+    QTest::newRow("sign not encoded") << u"leo.bsr"_s << FileKind::Bytes << QByteArray("Leo\r\n") << ReadingRecord();
+    QTest::newRow("upper-case extension") << u"leo.BSR"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << ReadingRecord();
+    QTest::newRow("directory") << u"folder.bsr"_s << FileKind::Directory << QByteArray() << ReadingRecord();
+    QTest::newRow("FIFO") << u"pipe.bsr"_s << FileKind::Fifo << QByteArray() << ReadingRecord();
+    QTest::newRow("missing") << u"gone.bsr"_s << FileKind::Missing << QByteArray() << ReadingRecord();
+    QTest::newRow("unreadable") << u"locked.bsr"_s << FileKind::Unreadable << savedBytes(u"Leo"_s) << ReadingRecord();
 }
 
 void TestReadingFlows::openChecksTheFile()
@@ -203,7 +240,7 @@ void TestReadingFlows::openChecksTheFile()
     QFETCH(QString, fileName);
     QFETCH(FileKind, kind);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, expectedSign);
+    QFETCH(ReadingRecord, expected);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -255,7 +292,7 @@ void TestReadingFlows::openChecksTheFile()
     const bool accepted = opened.get();
 
     QCOMPARE(desktop.fileRequests.size(), 1);
-    if (expectedSign.isNull()) {
+    if (expected.SunSign.isNull()) {
         QVERIFY(!accepted);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
@@ -264,8 +301,7 @@ void TestReadingFlows::openChecksTheFile()
     } else {
         QVERIFY(accepted);
         QVERIFY(desktop.messages.isEmpty());
-        ReadingRecord expected = earlierReading();
-        expected.SunSign = expectedSign;
+        // Never the earlier reading's name or date beside the opened sign.
         QVERIFY(sameRecord(record, expected));
     }
 }
