@@ -1,6 +1,7 @@
 #include "instancelock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -38,8 +39,24 @@ Q_DECLARE_METATYPE(beadstar::Owner)
 namespace beadstar {
 namespace {
 
-constexpr int kStartTimeout = 30000;
+// Ample for a start on a loaded machine; a passing run takes a fraction.
+constexpr int kStartTimeout = 20000;
 constexpr int kCopies = 20;
+
+// Polls until the condition holds or the time is up. Unlike QTRY_VERIFY it
+// does not wait again after a timeout, so a failing run stays short.
+template <typename Condition>
+bool waitUntil(Condition condition, int timeout)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.hasExpired(timeout))
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -61,6 +78,7 @@ private slots:
     void cleanup();
     void shouldStartOverLeftoverLockFile_data();
     void shouldStartOverLeftoverLockFile();
+    void shouldNotFollowPlantedSymlink_data();
     void shouldNotFollowPlantedSymlink();
     void shouldLeaveOneCopyRunningWhenManyStartAtOnce();
     void shouldStartAfterCopyWasKilled();
@@ -214,32 +232,46 @@ void SingleCopyTest::shouldStartOverLeftoverLockFile()
 
     QProcess* copy = startCopy(u"copy"_s);
 
-    QTRY_VERIFY_WITH_TIMEOUT(startedThrough(u"copy"_s), kStartTimeout);
+    QVERIFY(waitUntil([&] { return startedThrough(u"copy"_s); }, kStartTimeout));
     QCOMPARE(copy->state(), QProcess::Running);
     QVERIFY(lockedByAnotherCopy());
     QCOMPARE(lockContent(), QByteArray::number(copy->processId()) + '\n');
 }
 
+void SingleCopyTest::shouldNotFollowPlantedSymlink_data()
+{
+    QTest::addColumn<bool>("targetExists");
+
+    QTest::newRow("to a file") << true;
+    QTest::newRow("to nothing yet") << false;
+}
+
 void SingleCopyTest::shouldNotFollowPlantedSymlink()
 {
+    QFETCH(bool, targetExists);
     const QString elsewhere = m_dir->filePath(u"elsewhere"_s);
     const QByteArray kept("someone else's file\n");
     QFile target(elsewhere);
-    QVERIFY(target.open(QIODevice::WriteOnly));
-    QCOMPARE(target.write(kept), kept.size());
-    target.close();
+    if (targetExists) {
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QCOMPARE(target.write(kept), kept.size());
+        target.close();
+    }
     const QFile::Permissions permissions = target.permissions();
     QVERIFY(QFile::link(elsewhere, lockPath()));
 
     startCopy(u"copy"_s);
 
     // The copy cannot check for others here, and runs rather than being
-    // locked out; the file behind the link stays as it was.
-    QTRY_VERIFY_WITH_TIMEOUT(startedThrough(u"copy"_s), kStartTimeout);
+    // locked out; nothing is created or written behind the link.
+    QVERIFY(waitUntil([&] { return startedThrough(u"copy"_s); }, kStartTimeout));
     QVERIFY(QFileInfo(lockPath()).isSymLink());
-    QVERIFY(target.open(QIODevice::ReadOnly));
-    QCOMPARE(target.readAll(), kept);
-    QCOMPARE(target.permissions(), permissions);
+    QCOMPARE(target.exists(), targetExists);
+    if (targetExists) {
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), kept);
+        QCOMPARE(target.permissions(), permissions);
+    }
 }
 
 void SingleCopyTest::shouldLeaveOneCopyRunningWhenManyStartAtOnce()
@@ -262,7 +294,7 @@ void SingleCopyTest::shouldLeaveOneCopyRunningWhenManyStartAtOnce()
 
     // Every copy either gets through or is refused; both are seen as they
     // happen, so nothing has to wait a fixed time.
-    QTRY_VERIFY_WITH_TIMEOUT(startedCount() + refusedCount() >= kCopies, 50000);
+    QVERIFY(waitUntil([&] { return startedCount() + refusedCount() >= kCopies; }, 45000));
 
     QCOMPARE(startedCount(), 1);
     QCOMPARE(refusedCount(), kCopies - 1);
@@ -282,7 +314,7 @@ void SingleCopyTest::shouldLeaveOneCopyRunningWhenManyStartAtOnce()
 void SingleCopyTest::shouldStartAfterCopyWasKilled()
 {
     QProcess* crashed = startCopy(u"crashed"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(startedThrough(u"crashed"_s), kStartTimeout);
+    QVERIFY(waitUntil([&] { return startedThrough(u"crashed"_s); }, kStartTimeout));
     QVERIFY(lockedByAnotherCopy());
     const qint64 crashedPid = crashed->processId();
     crashed->kill(); // SIGKILL: no chance to tidy up
@@ -291,7 +323,7 @@ void SingleCopyTest::shouldStartAfterCopyWasKilled()
 
     QProcess* next = startCopy(u"next"_s);
 
-    QTRY_VERIFY_WITH_TIMEOUT(startedThrough(u"next"_s), kStartTimeout);
+    QVERIFY(waitUntil([&] { return startedThrough(u"next"_s); }, kStartTimeout));
     QCOMPARE(next->state(), QProcess::Running);
     QVERIFY(lockedByAnotherCopy());
     QCOMPARE(lockContent(), QByteArray::number(next->processId()) + '\n');
