@@ -1,27 +1,35 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace beadstar {
 
-// Keeps the program to one running copy per user. The lock file holds the
-// owner's process id, so a lock left behind by a copy that crashed or was
-// killed is taken over instead of locking the user out for good.
+// Keeps the program to one running copy per user with a kernel lock on a
+// file, held for as long as this object lives. The kernel lets go of the
+// lock when the owner ends in any way, so nothing left in the file can keep
+// a later copy out; what the file holds does not matter.
 class InstanceLock
 {
 public:
     explicit InstanceLock(const QString& path);
+    ~InstanceLock();
 
-    // True when this copy now holds the lock (or already did).
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True when this copy may run: it now holds the lock (or already did),
+    // or the lock cannot be checked at all. False only when another copy
+    // holds it.
     bool tryLock();
+    // True only while this copy really holds the lock.
     bool isLocked() const;
 
     // The per-user lock of the real program, in the runtime folder.
     static QString defaultPath();
 
 private:
-    QLockFile m_lock;
+    QString m_path;
+    int m_fd = -1;
 };
 
 } // namespace beadstar
