@@ -123,9 +123,7 @@ bool InstanceLock::tryLock()
         if (fd < 0)
             return cannotCheck(m_path, "open", errno);
 
-        struct stat opened
-        {
-        };
+        struct stat opened;
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
             // Another user's file could be held locked by them for ever.
             ::close(fd);
@@ -148,9 +146,7 @@ bool InstanceLock::tryLock()
             return cannotCheck(m_path, "flock", error);
         }
 
-        struct stat named
-        {
-        };
+        struct stat named;
         if (::lstat(path.constData(), &named) == 0 && sameFile(opened, named)) {
             m_fd = fd;
             // Files in the runtime folder that are not touched for hours may

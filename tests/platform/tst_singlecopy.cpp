@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 #include <fcntl.h>
@@ -123,6 +124,9 @@ void SingleCopyTest::cleanup()
     for (QProcess* process : std::as_const(m_processes)) {
         if (process->state() != QProcess::NotRunning && !process->waitForFinished(10000))
             allReaped = false;
+        // What the copies said (sanitizer reports among it) is kept for the log.
+        const QByteArray said = m_errorOutput.value(process) + process->readAllStandardError();
+        std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
         delete process;
     }
     m_processes.clear();
