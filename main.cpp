@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "instancelock.h"
 #include "systemdesktop.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -28,6 +29,7 @@ int writeReadingWithoutWindows(int& argc, char* argv[], const beadstar::CommandL
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    beadstar::installTranslations();
     QString out;
     QString err;
     const int exitCode = beadstar::writeReading(request, out, err);
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
     beadstar::CommandLineRequest request;
     {
         QCoreApplication parsing(argc, argv);
+        beadstar::installTranslations();
         request = beadstar::parseCommandLine(QCoreApplication::arguments());
     }
     switch (request.mode) {

@@ -221,7 +221,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
              "This bead is said to be a remedy for the ill effects of Rahu. It is blessed by Lord Ganesh, the "
              "remover of obstacles. It brings stability of mind and clears confusion, doubt and fear. It also "
              "protects its wearer from litigation, from hidden enemies and from needless delays in success.")),
-         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Rah")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Rahu")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")),
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Lord Ganesh")), u"4"_s,
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Monday")),
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Aum Hum Namah, Om Ganeshaya Namah")),
@@ -236,7 +236,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
              "forms of Goddess Durga, who grant the wearer power, courage and fearlessness. It improves "
              "concentration and steadies a wandering mind. It also reduces the ill effects of Ketu and brings "
              "success in every new endeavor.")),
-         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Ket")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Ketu")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")),
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Goddess Durga")), u"7"_s,
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Monday")),
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Aum Hreem Hum Namah,Nav Durgayai Namah")),
@@ -251,8 +251,8 @@ const std::array<BeadRow, kBeadCount>& Beads()
              "is blessed by Lord Vishnu, the preserver, and protects the wearer from evil, black magic and bad "
              "dreams. It also brings courage and peace of mind in difficult times.")),
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")),
-         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Lord Vishn")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")),
-         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Sunday")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Lord Vishnu")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Content", "NA")), QStringLiteral(QT_TRANSLATE_NOOP("Content", "Sunday")),
          QStringLiteral(
              QT_TRANSLATE_NOOP("Content", "Aum Hreem Namah, Shree Narayanaaye Namah, Shree Vishnavai Namah")),
          QStringLiteral(QT_TRANSLATE_NOOP("Content", "Brain , Skin, Blood")),

@@ -6,7 +6,8 @@ namespace beadstar {
 
 // The one current reading of the run. The application object owns the only
 // instance and hands it to whatever reads or writes it. Each reading
-// overwrites every field; opening a saved reading overwrites SunSign alone.
+// overwrites every field; opening a saved reading overwrites them too, with the
+// name and birth date left empty when the file does not carry them.
 struct ReadingRecord
 {
     QString PersonName;

@@ -28,23 +28,35 @@ QString trimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
+ReferralFields referralPlaceholders()
+{
+    return {
+        QCoreApplication::translate("Referral", "Your Name"),
+        QCoreApplication::translate("Referral", "Your Email Address"),
+        QCoreApplication::translate("Referral", "Your Message"),
+        QCoreApplication::translate("Referral", "Friend's Name"),
+        QCoreApplication::translate("Referral", "Friend's Email Address"),
+    };
+}
+
 QString referralRefusal(const ReferralFields& fields)
 {
+    const ReferralFields placeholders = referralPlaceholders();
     if (fields.email == fields.friendEmail)
         return QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses");
     if (!fields.email.contains(u'@') || !fields.friendEmail.contains(u'@'))
         return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
     if (!fields.email.contains(u'.') || !fields.friendEmail.contains(u'.'))
         return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
-    if (isEmptyOr(fields.name, QCoreApplication::translate("Referral", "Your Name")))
+    if (isEmptyOr(fields.name, placeholders.name))
         return QCoreApplication::translate("Referral", "Please Enter Your Name");
-    if (isEmptyOr(fields.email, QCoreApplication::translate("Referral", "Your Email Address")))
+    if (isEmptyOr(fields.email, placeholders.email))
         return QCoreApplication::translate("Referral", "Please Enter Your Email");
-    if (isEmptyOr(fields.message, QCoreApplication::translate("Referral", "Your Message")))
+    if (isEmptyOr(fields.message, placeholders.message))
         return QCoreApplication::translate("Referral", "Please Enter Your Message");
-    if (isEmptyOr(fields.friendName, QCoreApplication::translate("Referral", "Friend's Name")))
+    if (isEmptyOr(fields.friendName, placeholders.friendName))
         return QCoreApplication::translate("Referral", "Please Enter Your Friend's Name");
-    if (isEmptyOr(fields.friendEmail, QCoreApplication::translate("Referral", "Friend's Email Address")))
+    if (isEmptyOr(fields.friendEmail, placeholders.friendEmail))
         return QCoreApplication::translate("Referral", "Please Enter Your Friend's Email");
     return {};
 }

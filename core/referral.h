@@ -16,6 +16,10 @@ struct ReferralFields
     QString friendEmail;
 };
 
+// What each box of the form shows until something is typed, in the
+// program's language; a box still holding it counts as empty.
+ReferralFields referralPlaceholders();
+
 // Removes leading and trailing space characters only.
 QString trimSpaces(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -14,7 +15,8 @@ QString writeFileAtomically(const QString& path, const std::function<QString(QIO
     const QString shownPath = QDir::toNativeSeparators(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return u"The file %1 could not be created: %2."_s.arg(shownPath, file.errorString());
+        return QCoreApplication::translate("AtomicFile", "The file %1 could not be created: %2.")
+            .arg(shownPath, file.errorString());
     }
     errno = 0;
     const QString refusal = write(file);
@@ -25,10 +27,12 @@ QString writeFileAtomically(const QString& path, const std::function<QString(QIO
         // reason ("File too large", "No space left on device") says more.
         const QString reason = !refusal.isEmpty() ? refusal : errno != 0 ? qt_error_string(errno) : file.errorString();
         file.cancelWriting();
-        return u"The file %1 could not be written: %2."_s.arg(shownPath, reason);
+        return QCoreApplication::translate("AtomicFile", "The file %1 could not be written: %2.")
+            .arg(shownPath, reason);
     }
     if (!file.commit()) {
-        return u"The file %1 could not be replaced: %2."_s.arg(shownPath, file.errorString());
+        return QCoreApplication::translate("AtomicFile", "The file %1 could not be replaced: %2.")
+            .arg(shownPath, file.errorString());
     }
     return {};
 }

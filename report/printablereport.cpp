@@ -214,9 +214,11 @@ QString exportReadingPdf(const QString& path, QTextDocument& doc)
         // Printing reports nothing when it cannot start; an empty PDF is then
         // the only sign of it.
         if (pdf.isEmpty())
-            return u"the reading could not be laid out as PDF"_s;
+            return QCoreApplication::translate("PrintableReport", "the reading could not be laid out as PDF");
         if (device.write(pdf) != pdf.size())
-            return errno != 0 ? qt_error_string(errno) : u"only part of the reading reached the disk"_s;
+            return errno != 0
+                       ? qt_error_string(errno)
+                       : QCoreApplication::translate("PrintableReport", "only part of the reading reached the disk");
         return QString();
     });
 }

@@ -7,6 +7,7 @@
 #include "programwindow.h"
 #include "readingflows.h"
 #include "theme.h"
+#include "translations.h"
 #include "updatereminder.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ void BeadstarApp::prepareApplication()
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    installTranslations();
 }
 
 bool BeadstarApp::start(const QString& fileToOpen)

@@ -9,6 +9,7 @@
 #include "webpages.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextDocument>
 
@@ -22,25 +23,38 @@ namespace {
 
 // The appeals name the maker's site through %1. With the default
 // 20-character host they are 227, 211, 160 and 196 characters long.
-const char16_t* const kAppeals[] = {
-    u"Software like Beadstar can only be made and kept up to date with the support of its users. The best way to "
-    u"give that support is to visit our forum at %1 regularly and to take an active part in its discussions.",
-    u"Please visit %1 regularly and take part in the discussions there. Without such regular visits from users "
-    u"like you, this software cannot be supported or maintained. Thank you for using Beadstar.",
-    u"%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits there help it "
-    u"develop and maintain this software.",
-    u"%1 needs your help. Please visit it regularly and take an active part in its discussions, so that we can keep "
-    u"maintaining this software and develop more programs like it for you.",
+const char* const kAppeals[] = {
+    QT_TRANSLATE_NOOP("frmFarewell",
+                      "Software like Beadstar can only be made and kept up to date with the support of its users. "
+                      "The best way to give that support is to visit our forum at %1 regularly and to take an "
+                      "active part in its discussions."),
+    QT_TRANSLATE_NOOP("frmFarewell",
+                      "Please visit %1 regularly and take part in the discussions there. Without such regular visits "
+                      "from users like you, this software cannot be supported or maintained. Thank you for using "
+                      "Beadstar."),
+    QT_TRANSLATE_NOOP("frmFarewell",
+                      "%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits "
+                      "there help it develop and maintain this software."),
+    QT_TRANSLATE_NOOP("frmFarewell",
+                      "%1 needs your help. Please visit it regularly and take an active part in its discussions, so "
+                      "that we can keep maintaining this software and develop more programs like it for you."),
 };
 
-constexpr auto kCatalogue =
-    u"Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name "
-    u"readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for "
-    u"weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes "
-    u"only a minute to learn.\n"
-    u"All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the "
-    u"complete list, read what each program does, and download the ones you like best. New programs are added "
-    u"every month, so come back often and see what is new for you. Enjoy!";
+const char* const kCatalogue = QT_TRANSLATE_NOOP(
+    "frmFarewell",
+    "Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name "
+    "readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for "
+    "weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes "
+    "only a minute to learn.\n"
+    "All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the "
+    "complete list, read what each program does, and download the ones you like best. New programs are added "
+    "every month, so come back often and see what is new for you. Enjoy!");
+
+// Shares its context with the window's form.
+QString farewellText(const char* english)
+{
+    return QCoreApplication::translate("frmFarewell", english);
+}
 
 constexpr auto kProgramIcon = u":/icons/beadstar-32.png";
 } // namespace
@@ -60,7 +74,12 @@ frmFarewell::frmFarewell(Desktop& desktop, QWidget* parent)
 
     // The message box keeps the program's line breaks (CR LF) in its captured
     // text; the document holds them as a plain paragraph break.
-    m_ui->txtMessage->setPlainText(u"Your Message\n"_s);
+    const ReferralFields placeholders = referralPlaceholders();
+    m_ui->txtName->setText(placeholders.name);
+    m_ui->txtEmail->setText(placeholders.email);
+    m_ui->txtMessage->setPlainText(placeholders.message + u'\n');
+    m_ui->txtFriendName->setText(placeholders.friendName);
+    m_ui->txtFriendEmail->setText(placeholders.friendEmail);
 
     for (QWidget* box : textBoxes())
         box->installEventFilter(this);
@@ -80,9 +99,9 @@ void frmFarewell::Form_Load()
 {
     const QString site = makerMainSiteDisplayName();
     const int appeal = qBound(0, static_cast<int>(std::floor(m_desktop.randomUnit() * 4.0)), 3);
-    m_ui->Label2->setText(QString::fromUtf16(kAppeals[appeal]).arg(site));
-    m_ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
-    m_ui->Label3->setText(QString::fromUtf16(kCatalogue));
+    m_ui->Label2->setText(farewellText(kAppeals[appeal]).arg(site));
+    m_ui->Check1->setText(farewellText(QT_TRANSLATE_NOOP("frmFarewell", "Click Here To Visit %1 Now")).arg(site));
+    m_ui->Label3->setText(farewellText(kCatalogue));
     m_ui->Picture1->setPixmap(QPixmap(QString::fromUtf16(kProgramIcon)));
 
     placeWindow(*this);
@@ -129,14 +148,15 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
     struct Box
     {
         QWidget* widget;
-        const char16_t* placeholder;
+        QString placeholder;
     };
+    const ReferralFields placeholders = referralPlaceholders();
     const Box boxes[] = {
-        {m_ui->txtName, u"Your Name"},
-        {m_ui->txtEmail, u"Your Email Address"},
-        {m_ui->txtMessage, u"Your Message"},
-        {m_ui->txtFriendName, u"Friend's Name"},
-        {m_ui->txtFriendEmail, u"Friend's Email Address"},
+        {m_ui->txtName, placeholders.name},
+        {m_ui->txtEmail, placeholders.email},
+        {m_ui->txtMessage, placeholders.message},
+        {m_ui->txtFriendName, placeholders.friendName},
+        {m_ui->txtFriendEmail, placeholders.friendEmail},
     };
     const Box* box = nullptr;
     for (const Box& candidate : boxes) {
@@ -157,7 +177,7 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
         else
             static_cast<QLineEdit*>(box->widget)->setText(value);
     };
-    const QString placeholder = QString::fromUtf16(box->placeholder);
+    const QString& placeholder = box->placeholder;
 
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -177,7 +197,8 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((watched == m_ui->txtEmail || watched == m_ui->txtFriendEmail) &&
             static_cast<QKeyEvent*>(event)->text() == u" "_s) {
-            m_desktop.showMessage(MessageIcon::Critical, u"Email Address Cannot Contain Space"_s);
+            m_desktop.showMessage(MessageIcon::Critical,
+                                  farewellText(QT_TRANSLATE_NOOP("frmFarewell", "Email Address Cannot Contain Space")));
             box->widget->setFocus();
             return true;
         }

@@ -3,6 +3,7 @@
 #include "printablereport.h"
 #include "readingfile.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,8 +13,8 @@ namespace beadstar {
 FileDialogRequest saveReadingDialog()
 {
     FileDialogRequest request;
-    request.title = u"Beadstar"_s;
-    request.filter = u"Beadstar (*.bsr)"_s;
+    request.title = QCoreApplication::translate("ReadingFlows", "Beadstar");
+    request.filter = QCoreApplication::translate("ReadingFlows", "Beadstar (*.bsr)");
     request.defaultSuffix = u"bsr"_s;
     request.confirmOverwrite = true;
     return request;
@@ -22,8 +23,8 @@ FileDialogRequest saveReadingDialog()
 FileDialogRequest openReadingDialog()
 {
     FileDialogRequest request;
-    request.title = u"Select the source file"_s;
-    request.filter = u"Beadstar (*.bsr)"_s;
+    request.title = QCoreApplication::translate("ReadingFlows", "Select the source file");
+    request.filter = QCoreApplication::translate("ReadingFlows", "Beadstar (*.bsr)");
     request.defaultSuffix = u"bsr"_s;
     request.existingFileOnly = true;
     return request;
@@ -32,8 +33,8 @@ FileDialogRequest openReadingDialog()
 FileDialogRequest exportPdfDialog()
 {
     FileDialogRequest request;
-    request.title = u"Export as PDF"_s;
-    request.filter = u"PDF (*.pdf)"_s;
+    request.title = QCoreApplication::translate("ReadingFlows", "Export as PDF");
+    request.filter = QCoreApplication::translate("ReadingFlows", "PDF (*.pdf)");
     request.defaultSuffix = u"pdf"_s;
     request.confirmOverwrite = true;
     return request;
@@ -55,13 +56,15 @@ bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const
 
 bool saveReading(Desktop& desktop, const ReadingRecord& record)
 {
-    return writeToChosenFile(desktop, saveReadingDialog(), u"The reading was not saved."_s,
+    return writeToChosenFile(desktop, saveReadingDialog(),
+                             QCoreApplication::translate("ReadingFlows", "The reading was not saved."),
                              [&record](const QString& path) { return writeReadingFile(path, savedReadingOf(record)); });
 }
 
 bool exportReading(Desktop& desktop, const ReadingRecord& record)
 {
-    return writeToChosenFile(desktop, exportPdfDialog(), u"The reading was not exported."_s,
+    return writeToChosenFile(desktop, exportPdfDialog(),
+                             QCoreApplication::translate("ReadingFlows", "The reading was not exported."),
                              [&record](const QString& path) {
                                  QTextDocument document;
                                  composePrintableReport(record, document);
@@ -84,7 +87,8 @@ bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& pat
     const std::optional<SavedReading> reading =
         path.endsWith(u"bsr"_s, Qt::CaseSensitive) ? readReadingFile(path) : std::nullopt;
     if (!reading) {
-        desktop.showMessage(MessageIcon::Critical, u"Please Check The File."_s);
+        desktop.showMessage(MessageIcon::Critical,
+                            QCoreApplication::translate("ReadingFlows", "Please Check The File."));
         return false;
     }
     // A file without the person (an older one, or one whose extra lines are

@@ -373,9 +373,11 @@ void BeadstarAppTest::shouldOpenFileGivenAtStart_data()
     QTest::addColumn<QByteArray>("content"); // empty: no such file
     QTest::addColumn<QString>("shownSign");  // empty: refused
 
-    QTest::newRow("saved reading") << u"asha.bsr"_s << serializeReading(u"Scorpio"_s) << u"Scorpio"_s;
+    QTest::newRow("saved reading") << u"asha.bsr"_s << serializeReading(SavedReading{u"Scorpio"_s, std::nullopt})
+                                   << u"Scorpio"_s;
     QTest::newRow("damaged reading") << u"asha.bsr"_s << QByteArray("not a reading") << QString();
-    QTest::newRow("not a saved reading") << u"asha.txt"_s << serializeReading(u"Scorpio"_s) << QString();
+    QTest::newRow("not a saved reading") << u"asha.txt"_s << serializeReading(SavedReading{u"Scorpio"_s, std::nullopt})
+                                         << QString();
     QTest::newRow("missing file") << u"gone.bsr"_s << QByteArray() << QString();
 }
 
