@@ -240,7 +240,10 @@ QString writeReadingFile(const QString& path, const SavedReading& reading)
 {
     return writeFileAtomically(path, [&reading](QIODevice& device) {
         const QByteArray bytes = serializeReading(reading);
-        device.write(bytes);
+        // A short write with no error set (a file-size limit) must not pass
+        // for a whole file.
+        if (device.write(bytes) != bytes.size())
+            return device.errorString();
         return QString();
     });
 }

@@ -10,34 +10,37 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
+namespace {
+
+QString flowText(const char* english)
+{
+    return QCoreApplication::translate("ReadingFlows", english);
+}
+
+} // namespace
+
 FileDialogRequest saveReadingDialog()
 {
-    FileDialogRequest request;
-    request.title = QCoreApplication::translate("ReadingFlows", "Beadstar");
-    request.filter = QCoreApplication::translate("ReadingFlows", "Beadstar (*.bsr)");
-    request.defaultSuffix = u"bsr"_s;
-    request.confirmOverwrite = true;
-    return request;
+    return {.title = flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Beadstar")),
+            .filter = flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Beadstar (*.bsr)")),
+            .defaultSuffix = u"bsr"_s,
+            .confirmOverwrite = true};
 }
 
 FileDialogRequest openReadingDialog()
 {
-    FileDialogRequest request;
-    request.title = QCoreApplication::translate("ReadingFlows", "Select the source file");
-    request.filter = QCoreApplication::translate("ReadingFlows", "Beadstar (*.bsr)");
-    request.defaultSuffix = u"bsr"_s;
-    request.existingFileOnly = true;
-    return request;
+    return {.title = flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Select the source file")),
+            .filter = flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Beadstar (*.bsr)")),
+            .defaultSuffix = u"bsr"_s,
+            .existingFileOnly = true};
 }
 
 FileDialogRequest exportPdfDialog()
 {
-    FileDialogRequest request;
-    request.title = QCoreApplication::translate("ReadingFlows", "Export as PDF");
-    request.filter = QCoreApplication::translate("ReadingFlows", "PDF (*.pdf)");
-    request.defaultSuffix = u"pdf"_s;
-    request.confirmOverwrite = true;
-    return request;
+    return {.title = flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Export as PDF")),
+            .filter = flowText(QT_TRANSLATE_NOOP("ReadingFlows", "PDF (*.pdf)")),
+            .defaultSuffix = u"pdf"_s,
+            .confirmOverwrite = true};
 }
 
 bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const QString& failureText,
@@ -57,14 +60,14 @@ bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const
 bool saveReading(Desktop& desktop, const ReadingRecord& record)
 {
     return writeToChosenFile(desktop, saveReadingDialog(),
-                             QCoreApplication::translate("ReadingFlows", "The reading was not saved."),
+                             flowText(QT_TRANSLATE_NOOP("ReadingFlows", "The reading was not saved.")),
                              [&record](const QString& path) { return writeReadingFile(path, savedReadingOf(record)); });
 }
 
 bool exportReading(Desktop& desktop, const ReadingRecord& record)
 {
     return writeToChosenFile(desktop, exportPdfDialog(),
-                             QCoreApplication::translate("ReadingFlows", "The reading was not exported."),
+                             flowText(QT_TRANSLATE_NOOP("ReadingFlows", "The reading was not exported.")),
                              [&record](const QString& path) {
                                  QTextDocument document;
                                  composePrintableReport(record, document);
@@ -88,7 +91,7 @@ bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& pat
         path.endsWith(u"bsr"_s, Qt::CaseSensitive) ? readReadingFile(path) : std::nullopt;
     if (!reading) {
         desktop.showMessage(MessageIcon::Critical,
-                            QCoreApplication::translate("ReadingFlows", "Please Check The File."));
+                            flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Please Check The File.")));
         return false;
     }
     // A file without the person (an older one, or one whose extra lines are
