@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>You are very methodical and go by the book, planning each step before you take it. You are analytical and like to examine any problem from every possible angle. Your sharp intellect and love of learning make you a clear thinker and a trusted adviser.</source>
-        <translation>आप हर काम बहुत व्यवस्थित ढंग से और नियम-कायदे के अनुसार करते हैं, और हर कदम उठाने से पहले उसकी योजना बनाते हैं। आपका दिमाग विश्लेषण करने वाला है, और आप किसी भी समस्या को हर संभव कोण से परखना पसंद करते हैं। आपकी तीक्ष्ण बुद्धि और सीखने की लगन आपको साफ़ सोच वाला व्यक्ति और भरोसेमंद सलाहकार बनाती है।</translation>
+        <translation>आप हर काम बहुत व्यवस्थित ढंग से और नियम-कायदे के अनुसार करते हैं, और हर कदम उठाने से पहले उसकी योजना बनाते हैं। आपका दिमाग विश्लेषण करने वाला है, और आप किसी भी समस्या को हर संभव कोण से परखना पसंद करते हैं। आपकी तीक्ष्ण बुद्धि और सीखने की लगन आपको साफ़ सोच वाला व्यक्ति और भरोसेमंद सलाहकार बनाती हैं।</translation>
     </message>
     <message>
         <source>You will know the answers to all the questions your friends bring to you, because you read widely and remember what you learn. You are optimistic and can see the good in every situation. Your wisdom, fairness and generosity make you a shining example for others to follow.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>You are very reliable and solid people. You are disciplined and patient, and you finish what you begin. Your practical approach to life helps you create lasting security. Others know they can always depend on you.</source>
-        <translation>आप बहुत भरोसेमंद और ठोस व्यक्तित्व वाले लोग हैं। आप अनुशासित और धैर्यवान हैं, और जो शुरू करते हैं उसे पूरा करके ही छोड़ते हैं। जीवन के प्रति आपका व्यावहारिक दृष्टिकोण आपको स्थायी सुरक्षा बनाने में मदद करता है। दूसरे जानते हैं कि वे हमेशा आप पर निर्भर रह सकते हैं।</translation>
+        <translation>आप बहुत भरोसेमंद और ठोस व्यक्तित्व वाले लोग हैं। आप अनुशासित और धैर्यवान हैं, और जो शुरू करते हैं उसे पूरा करके ही छोड़ते हैं। जीवन के प्रति आपका व्यावहारिक दृष्टिकोण आपको स्थायी सुरक्षा बनाने में मदद करता है। दूसरे जानते हैं कि वे हमेशा आप पर भरोसा कर सकते हैं।</translation>
     </message>
     <message>
         <source>One Mukhi Rudraksha</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Blood Pressure, Mental Instability, Obesity, Heart Problems, Stress, Anger Management, Diabetes, Piles, Neurotic Problems, Constipation</source>
-        <translation>रक्तचाप, मानसिक अस्थिरता, मोटापा, हृदय रोग, तनाव, क्रोध पर नियंत्रण, मधुमेह, बवासीर, मनोविकार, कब्ज़</translation>
+        <translation>रक्तचाप, मानसिक अस्थिरता, मोटापा, हृदय रोग, तनाव, अत्यधिक क्रोध, मधुमेह, बवासीर, मनोविकार, कब्ज़</translation>
     </message>
     <message>
         <source>Take five beads of 5 mukhi rudraksha and tie them on a red thread. Touch them to the Shivalinga by chanting the mantra and then wear them around your neck.</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>This bead is also known as the &apos;Ekadash Rudra&apos; bead, as it stands for the eleven forms of Lord Shiva. It is blessed by Lord Hanuman and gives the wearer great courage, strength and self-confidence. It sharpens judgment and helps in making wise decisions. It is also believed to free the wearer from addictions and harmful habits and to protect against accidents.</source>
-        <translation>इस रुद्राक्ष को &apos;एकादश रुद्र&apos; भी कहा जाता है, क्योंकि यह भगवान शिव के ग्यारह रूपों का प्रतीक है। इस पर हनुमान जी की कृपा है, और यह धारण करने वाले को अपार साहस, बल और आत्मविश्वास देता है। यह निर्णय-क्षमता को पैना करता है और समझदारी भरे फ़ैसले लेने में मदद करता है। माना जाता है कि यह धारण करने वाले को नशे और हानिकारक आदतों से मुक्ति दिलाता है और दुर्घटनाओं से रक्षा करता है।</translation>
+        <translation>इस रुद्राक्ष को &apos;एकादश रुद्र&apos; भी कहा जाता है, क्योंकि यह भगवान शिव के ग्यारह रूपों का प्रतीक है। इस पर हनुमान जी की कृपा है, और यह धारण करने वाले को अपार साहस, बल और आत्मविश्वास देता है। यह निर्णय-क्षमता को पैना करता है और समझदारी भरे फ़ैसले लेने में मदद करता है। यह भी माना जाता है कि यह धारण करने वाले को नशे और हानिकारक आदतों से मुक्ति दिलाता है और दुर्घटनाओं से रक्षा करता है।</translation>
     </message>
     <message>
         <source>Lord Hanuman</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>1.Clean them with brushes that have soft bristles.</source>
-        <translation>1.इन्हें मुलायम रेशों वाले ब्रश से साफ़ करें।</translation>
+        <translation>1.इन्हें मुलायम बालों वाले ब्रश से साफ़ करें।</translation>
     </message>
     <message>
         <source>2.Oil the beads regularly with mustard oil.</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>4.They are lucky and can be hung in front of homes and temple doors.</source>
-        <translation>4.ये शुभ होते हैं, और इन्हें घरों के सामने और मंदिरों के द्वार पर लटकाया जा सकता है।</translation>
+        <translation>4.ये शुभ होते हैं, और इन्हें घरों और मंदिरों के द्वार पर लटकाया जा सकता है।</translation>
     </message>
     <message>
         <source>5.Keep them in the holy place of worship so that the whole house is filled with positive energy.</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>1.Don&apos;t wear rudraksh beads while sleeping.</source>
-        <translation>1.सोते समय रुद्राक्ष न पहनें।</translation>
+        <translation>1.सोते समय रुद्राक्ष धारण न करें।</translation>
     </message>
     <message>
         <source>2.Do not use someone else&apos;s Rudraksh mala.</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>4.Do not wear the beads like a ring on your fingers.</source>
-        <translation>4.रुद्राक्ष को अंगूठी की तरह उंगलियों में न पहनें।</translation>
+        <translation>4.रुद्राक्ष को अंगूठी की तरह उंगलियों में धारण न करें।</translation>
     </message>
     <message>
         <source>5.The rosary beads used for chanting mantra should not be worn on the body.</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Charlie Chaplin, Vincent van Gogh, Jackie Chan, Quentin Tarantino, Francis Ford Coppola</source>
-        <translation>चार्ली चैपलिन, विन्सेंट वैन गॉग, जैकी चैन, क्वेंटिन टैरेंटिनो, फ़्रांसिस फ़ोर्ड कोपोला</translation>
+        <translation>चार्ली चैप्लिन, विन्सेंट वैन गॉग, जैकी चैन, क्वेंटिन टैरेंटिनो, फ़्रांसिस फ़ोर्ड कोपोला</translation>
     </message>
     <message>
         <source>You may be pioneers in your fields and you like to be the first one to try what others only talk about. You are brave, direct and full of energy, and you meet a challenge head on rather than waiting for it to pass. When a plan needs someone to take the lead, you step forward without being asked, and your confidence gives the people around you the courage to follow. You are honest to a fault and say what you mean, so others always know where they stand with you. You act quickly, you recover from setbacks fast and you rarely hold a grudge for long. Your enthusiasm is catching, and a dull room comes alive when you walk in. You are generous with your time and will fight hard for a friend or a cause that you believe in.</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>You are inconsistent in your performance. On one day you shine, and on the next your attention has drifted somewhere else. You get bored easily and may leave tasks half done when something more interesting comes along. You can be restless and nervous, and you find it hard to sit still or to settle on one course. Your quick tongue sometimes runs ahead of your thoughts, and you may gossip or exaggerate to make a story sound better. People may find you hard to pin down, because your opinions and plans change so often.</source>
-        <translation>आप अपने काम में एक-सा प्रदर्शन नहीं कर पाते। किसी दिन आप खूब चमकते हैं, तो अगले ही दिन आपका ध्यान कहीं और भटक जाता है। आप जल्दी ऊब जाते हैं, और कुछ ज़्यादा दिलचस्प सामने आते ही काम अधूरा छोड़ सकते हैं। आप बेचैन और घबराए हुए रह सकते हैं, और आपके लिए टिककर बैठना या एक राह पर जमे रहना कठिन होता है। कभी-कभी आपकी ज़ुबान आपके विचारों से आगे दौड़ जाती है, और किस्से को और मज़ेदार बनाने के लिए आप गपशप कर सकते हैं या बातें बढ़ा-चढ़ाकर कह सकते हैं। लोगों को आपको समझ पाना कठिन लग सकता है, क्योंकि आपकी राय और योजनाएँ बार-बार बदलती रहती हैं।</translation>
+        <translation>आप अपने काम में एक-सा प्रदर्शन नहीं कर पाते। किसी दिन आप खूब चमकते हैं, तो अगले ही दिन आपका ध्यान कहीं और भटक जाता है। आप जल्दी ऊब जाते हैं, और कुछ ज़्यादा दिलचस्प सामने आते ही काम अधूरा छोड़ सकते हैं। आप बेचैन और घबराए हुए रह सकते हैं, और आपके लिए टिककर बैठना या एक राह पर जमे रहना कठिन होता है। कभी-कभी आपकी ज़ुबान आपके विचारों से आगे दौड़ जाती है, और किस्से को और मज़ेदार बनाने के लिए आप गपशप कर सकते हैं या बातें बढ़ा-चढ़ाकर कह सकते हैं। लोगों के लिए आपको समझ पाना कठिन हो सकता है, क्योंकि आपकी राय और योजनाएँ बार-बार बदलती रहती हैं।</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>You have a violent temper. When your pride is wounded, you can roar with anger and say things that are hard to take back. You love attention and may sulk when someone else is in the spotlight. You can be vain and bossy, and you may expect others to follow your lead without question. You find it very hard to admit a mistake, and criticism stings you more than you like to show. At times you spend too freely on luxuries to impress others. You can be arrogant and may look down on people you think are beneath you. Your need for admiration can make you easy prey for flatterers, and you may ignore sound advice from those who are honest with you.</source>
-        <translation>आपका गुस्सा बहुत तेज़ है। जब आपके स्वाभिमान को ठेस पहुँचती है, तो आप गुस्से से गरज उठते हैं और ऐसी बातें कह जाते हैं जिन्हें वापस लेना कठिन होता है। आपको लोगों का ध्यान चाहिए, और जब कोई और सुर्खियों में हो तो आप रूठ सकते हैं। आप आत्ममुग्ध और रौब जमाने वाले हो सकते हैं, और उम्मीद कर सकते हैं कि दूसरे बिना सवाल किए आपके पीछे चलें। अपनी गलती मानना आपके लिए बहुत कठिन है, और आलोचना आपको जितना आप ज़ाहिर करते हैं, उससे कहीं ज़्यादा चुभती है। कभी-कभी दूसरों पर प्रभाव जमाने के लिए आप विलासिता की चीज़ों पर खुले हाथ से खर्च कर देते हैं। आप घमंडी हो सकते हैं, और जिन्हें अपने से छोटा समझते हैं, उन्हें नीची नज़र से देख सकते हैं। प्रशंसा पाने की आपकी चाह आपको चापलूसों का आसान शिकार बना सकती है, और जो लोग आपसे सच कहते हैं, उनकी अच्छी सलाह को आप अनसुना कर सकते हैं।</translation>
+        <translation>आपका गुस्सा बहुत तेज़ है। जब आपके स्वाभिमान को ठेस पहुँचती है, तो आप गुस्से से गरज उठते हैं और ऐसी बातें कह जाते हैं जिन्हें वापस लेना कठिन होता है। आपको सबका ध्यान अपनी ओर खींचना बहुत पसंद है, और जब कोई और सुर्खियों में हो तो आप रूठ सकते हैं। आप आत्ममुग्ध और रौब जमाने वाले हो सकते हैं, और उम्मीद कर सकते हैं कि दूसरे बिना सवाल किए आपके पीछे चलें। अपनी गलती मानना आपके लिए बहुत कठिन है, और आलोचना आपको जितना आप ज़ाहिर करते हैं, उससे कहीं ज़्यादा चुभती है। कभी-कभी दूसरों पर प्रभाव जमाने के लिए आप विलासिता की चीज़ों पर खुले हाथ से खर्च कर देते हैं। आप घमंडी हो सकते हैं, और जिन्हें अपने से छोटा समझते हैं, उन्हें नीची नज़र से देख सकते हैं। प्रशंसा पाने की आपकी चाह आपको चापलूसों का आसान शिकार बना सकती है, और जो लोग आपसे सच कहते हैं, उनकी अच्छी सलाह को आप अनसुना कर सकते हैं।</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>You are highly diplomatic individuals. You have a gift for seeing both sides of a question, and you can calm a quarrel with a few well-chosen words. You love peace, harmony and fairness, and you cannot bear to see anyone treated unjustly. You are charming and sociable, and you make new friends easily wherever you go. You have refined taste and a strong sense of beauty, so art, music, design and fashion bring you real joy. You are romantic at heart and believe in true partnership, giving as much as you receive. You are gracious, polite and thoughtful, and people feel at ease in your company. You work best with others, and your talent for cooperation makes you a valued partner in love, friendship and business.</source>
-        <translation>आप बेहद व्यवहारकुशल और कूटनीतिक व्यक्ति हैं। किसी भी सवाल के दोनों पहलू देख पाना आपकी खूबी है, और आप सोच-समझकर कहे गए कुछ शब्दों से ही किसी झगड़े को शांत कर सकते हैं। आपको शांति, सामंजस्य और न्याय प्रिय हैं, और किसी के साथ अन्याय होते देखना आपसे सहन नहीं होता। आप आकर्षक और मिलनसार हैं, और जहाँ भी जाते हैं, आसानी से नए मित्र बना लेते हैं। आपकी रुचि परिष्कृत है और आपमें सौंदर्य की गहरी समझ है, इसलिए कला, संगीत, डिज़ाइन और फ़ैशन आपको सच्चा आनंद देते हैं। आप दिल से रोमानी हैं और सच्ची साझेदारी में विश्वास रखते हैं, जिसमें आप जितना पाते हैं, उतना ही देते भी हैं। आप शालीन, विनम्र और विचारशील हैं, और लोग आपके साथ सहज महसूस करते हैं। आप दूसरों के साथ मिलकर सबसे अच्छा काम करते हैं, और सहयोग की आपकी यह प्रतिभा आपको प्रेम, मित्रता और व्यापार में एक मूल्यवान साथी बनाती है।</translation>
+        <translation>आप बेहद व्यवहारकुशल व्यक्ति हैं। किसी भी सवाल के दोनों पहलू देख पाना आपकी खूबी है, और आप सोच-समझकर कहे गए कुछ शब्दों से ही किसी झगड़े को शांत कर सकते हैं। आपको शांति, सामंजस्य और न्याय प्रिय हैं, और किसी के साथ अन्याय होते देखना आपसे सहन नहीं होता। आप आकर्षक और मिलनसार हैं, और जहाँ भी जाते हैं, आसानी से नए मित्र बना लेते हैं। आपकी रुचि परिष्कृत है और आपमें सौंदर्य की गहरी समझ है, इसलिए कला, संगीत, डिज़ाइन और फ़ैशन आपको सच्चा आनंद देते हैं। आप दिल से रोमानी हैं और सच्ची साझेदारी में विश्वास रखते हैं, जिसमें आप जितना पाते हैं, उतना ही देते भी हैं। आप शालीन, विनम्र और विचारशील हैं, और लोग आपके साथ सहज महसूस करते हैं। आप दूसरों के साथ मिलकर सबसे अच्छा काम करते हैं, और सहयोग की आपकी यह प्रतिभा आपको प्रेम, मित्रता और व्यापार में एक मूल्यवान साथी बनाती है।</translation>
     </message>
     <message>
         <source>You cannot take make decisions for themselves. You weigh every choice for so long that the moment to act may pass you by. You dislike conflict so much that you may agree with everyone just to keep the peace, even when you feel differently. You can be easily influenced and may depend too much on the good opinion of others. At times you may seem vain or superficial.</source>
@@ -922,11 +922,11 @@
     </message>
     <message>
         <source>You are intense and passionate in everything you do. When you commit to a goal, a friend or a partner, you give it your whole heart. You are determined and resourceful, and obstacles only make you more resolved to succeed. You have sharp instincts and can see through pretense, so people find it hard to hide the truth from you. You are loyal and protective, and you never forget kindness. You keep secrets faithfully, which is why others trust you with their deepest worries. You are wonderfully resilient and can rebuild your life after a loss that would defeat others. Your magnetic charm and quiet confidence draw many people to you. You are brave in a crisis and stay calm when others panic.</source>
-        <translation>आप हर काम पूरी गहराई और जुनून के साथ करते हैं। जब आप किसी लक्ष्य, मित्र या जीवनसाथी के प्रति समर्पित होते हैं, तो पूरे दिल से होते हैं। आप दृढ़निश्चयी और साधन-संपन्न हैं, और बाधाएँ सफल होने के आपके संकल्प को और मज़बूत ही करती हैं। आपकी अंतःप्रेरणा पैनी है और आप दिखावे के आर-पार देख लेते हैं, इसलिए लोगों के लिए आपसे सच छिपाना कठिन होता है। आप वफ़ादार हैं, अपनों की रक्षा करते हैं, और किसी का उपकार कभी नहीं भूलते। आप दूसरों के भेद पूरी ईमानदारी से अपने तक रखते हैं, इसीलिए लोग अपनी गहरी से गहरी चिंताएँ भी भरोसे के साथ आपको बताते हैं। आपमें गज़ब का जुझारूपन है, और जिस नुकसान से दूसरे टूट जाएँ, उसके बाद भी आप अपना जीवन फिर से खड़ा कर सकते हैं। आपका चुंबकीय आकर्षण और शांत आत्मविश्वास बहुत-से लोगों को आपकी ओर खींचता है। संकट में आप साहस दिखाते हैं, और जब दूसरे घबरा जाते हैं, तब भी आप शांत रहते हैं।</translation>
+        <translation>आप हर काम पूरी गहराई और जुनून के साथ करते हैं। जब आप किसी लक्ष्य, मित्र या जीवनसाथी के प्रति समर्पित होते हैं, तो पूरे दिल से होते हैं। आप दृढ़निश्चयी और साधन-संपन्न हैं, और बाधाएँ सफल होने के आपके संकल्प को और मज़बूत ही करती हैं। आपकी अंतःप्रेरणा पैनी है और आप दिखावे के आर-पार देख लेते हैं, इसलिए लोगों के लिए आपसे सच छिपाना कठिन होता है। आप वफ़ादार हैं, अपनों की रक्षा करते हैं, और किसी का उपकार कभी नहीं भूलते। आप दूसरों के भेद पूरी ईमानदारी से अपने तक रखते हैं, इसीलिए लोग अपनी गहरी से गहरी चिंताएँ भी भरोसे के साथ आपको बताते हैं। आपमें गज़ब का जुझारूपन है, और जिस नुकसान से दूसरे टूट जाएँ, उसके बाद भी आप अपना जीवन फिर से खड़ा कर सकते हैं। आपका चुंबकीय आकर्षण और शांत आत्मविश्वास बहुत-से लोगों को आपकी ओर खींचते हैं। संकट में आप साहस दिखाते हैं, और जब दूसरे घबरा जाते हैं, तब भी आप शांत रहते हैं।</translation>
     </message>
     <message>
         <source>Your bluntness may hurt a lot of people. You say exactly what you think, and you do not always notice the wounds you leave behind. You can be fiercely jealous and possessive, and you find it hard to trust others fully. When someone crosses you, you may hold a grudge for years and wait for the chance to get even. You tend to be secretive and suspicious, keeping your own feelings hidden while probing into the feelings of others. Your strong will can sometimes turn into a need to control every situation.</source>
-        <translation>आपकी मुँहफट बातें बहुत-से लोगों को चोट पहुँचा सकती हैं। आप जो सोचते हैं, ठीक वही कह देते हैं, और हमेशा यह नहीं देख पाते कि पीछे कितने घाव छोड़ गए हैं। आप बेहद ईर्ष्यालु हो सकते हैं और अपनों पर पूरा अधिकार जताते हैं, और दूसरों पर पूरी तरह भरोसा करना आपके लिए कठिन होता है। जब कोई आपका बुरा करता है, तो आप बरसों तक मन में बैर रख सकते हैं और बदला लेने के मौके की ताक में रह सकते हैं। आप छिपे स्वभाव के और शक्की होते हैं, अपनी भावनाएँ छिपाए रखते हैं और दूसरों के मन की टोह लेते रहते हैं। आपकी दृढ़ इच्छाशक्ति कभी-कभी हर स्थिति को अपने नियंत्रण में रखने की ज़िद बन जाती है।</translation>
+        <translation>आपकी मुँहफट बातें बहुत-से लोगों को चोट पहुँचा सकती हैं। आप जो सोचते हैं, ठीक वही कह देते हैं, और हमेशा यह नहीं देख पाते कि पीछे कितने घाव छोड़ गए हैं। आप बेहद ईर्ष्यालु हो सकते हैं और अपनों पर पूरा अधिकार जताते हैं, और दूसरों पर पूरी तरह भरोसा करना आपके लिए कठिन होता है। जब कोई आपका बुरा करता है, तो आप बरसों तक मन में बैर रख सकते हैं और बदला लेने के मौके की ताक में रह सकते हैं। आप रहस्यमय और शक्की स्वभाव के होते हैं, अपनी भावनाएँ छिपाए रखते हैं और दूसरों के मन की टोह लेते रहते हैं। आपकी दृढ़ इच्छाशक्ति कभी-कभी हर स्थिति को अपने नियंत्रण में रखने की ज़िद बन जाती है।</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>You are people with a traditional frame of mind who respect family, duty and the wisdom of experience. You are ambitious and hardworking, and you climb steadily toward your goals one step at a time. You are persevering and focused, and you do not expect success to come without effort. You are practical and responsible, so others often turn to you first to manage money, plans and people. You keep your word and take your commitments very seriously. Your dry sense of humor surprises those who know you only from a distance. You grow more relaxed and confident with age, and your later years are often your happiest. You are loyal to the few close friends you choose with care, and you build lasting things that others can rely on.</source>
-        <translation>आप परंपरागत सोच वाले लोग हैं जो परिवार, कर्तव्य और अनुभव से मिली समझ का सम्मान करते हैं। आप महत्वाकांक्षी और मेहनती हैं, और एक-एक कदम बढ़ाते हुए लगातार अपने लक्ष्यों की ओर चढ़ते जाते हैं। आप लगनशील और एकाग्र हैं, और यह उम्मीद नहीं रखते कि सफलता बिना मेहनत के मिल जाएगी। आप व्यावहारिक और ज़िम्मेदार हैं, इसलिए पैसे, योजनाओं और लोगों को संभालने के लिए दूसरे अक्सर सबसे पहले आपकी ओर देखते हैं। आप अपनी बात के पक्के हैं और अपनी प्रतिबद्धताओं को बहुत गंभीरता से लेते हैं। आपका रूखा-सा, चुटीला हास्य उन लोगों को हैरान कर देता है जो आपको केवल दूर से जानते हैं। उम्र के साथ आप अधिक सहज और आत्मविश्वासी होते जाते हैं, और अक्सर जीवन के बाद के वर्ष ही आपके सबसे सुखद वर्ष होते हैं। आप सोच-समझकर चुने गए अपने गिने-चुने करीबी मित्रों के प्रति वफ़ादार रहते हैं, और ऐसी स्थायी चीज़ें बनाते हैं जिन पर दूसरे भरोसा कर सकें।</translation>
+        <translation>आप परंपरागत सोच वाले लोग हैं जो परिवार, कर्तव्य और अनुभव से मिली समझ का सम्मान करते हैं। आप महत्वाकांक्षी और मेहनती हैं, और एक-एक सीढ़ी चढ़ते हुए लगातार अपने लक्ष्यों की ओर बढ़ते जाते हैं। आप लगनशील और एकाग्र हैं, और यह उम्मीद नहीं रखते कि सफलता बिना मेहनत के मिल जाएगी। आप व्यावहारिक और ज़िम्मेदार हैं, इसलिए पैसे, योजनाओं और लोगों को संभालने के लिए दूसरे अक्सर सबसे पहले आपकी ओर देखते हैं। आप अपनी बात के पक्के हैं और अपनी प्रतिबद्धताओं को बहुत गंभीरता से लेते हैं। आपका रूखा-सा, चुटीला हास्य उन लोगों को हैरान कर देता है जो आपको केवल दूर से जानते हैं। उम्र के साथ आप अधिक सहज और आत्मविश्वासी होते जाते हैं, और अक्सर जीवन के बाद के वर्ष ही आपके सबसे सुखद वर्ष होते हैं। आप सोच-समझकर चुने गए अपने गिने-चुने करीबी मित्रों के प्रति वफ़ादार रहते हैं, और ऐसी स्थायी चीज़ें बनाते हैं जिन पर दूसरे भरोसा कर सकें।</translation>
     </message>
     <message>
         <source>You are very rigid in nature and not open to new ways of doing things. You can be pessimistic and expect the worst, which may stop you from taking the chances that would pay off. You work so hard that you often forget to rest or to enjoy the people around you. You may seem cold and distant to others, because you hide your feelings behind a serious face. You can be too concerned with status, titles and money, and you may judge others by what they have achieved. When things go wrong, you tend to blame yourself harshly and find it hard to let go.</source>
@@ -1014,11 +1014,11 @@
     </message>
     <message>
         <source>You are magnetic in nature and people get drawn to your original ideas and friendly manner. You are independent and free-thinking, and you like to find your own way rather than follow the crowd. You are inventive and forward-looking, and you often see what the future will need before anyone else does. You care deeply about humanity and will work hard for a cause that helps many people. You are tolerant and very open-minded, and you treat everyone as an equal. You have a wide circle of acquaintances of all ages and origins. You are logical and clear-headed, and you can stay calm in a crisis. Science, technology and social change fascinate you. Your honesty and loyalty make you a true friend, and your unusual point of view keeps life interesting.</source>
-        <translation>आप स्वभाव से चुंबकीय व्यक्तित्व वाले हैं, और लोग आपके मौलिक विचारों और दोस्ताना व्यवहार की ओर खिंचे चले आते हैं। आप आत्मनिर्भर और स्वतंत्र सोच वाले हैं, और भीड़ के पीछे चलने के बजाय अपनी राह खुद बनाना पसंद करते हैं। आप नई-नई चीज़ें ईजाद करने वाले और दूरदर्शी हैं, और अक्सर किसी और से पहले ही भाँप लेते हैं कि भविष्य में किस चीज़ की ज़रूरत होगी। आपको मानवता की गहरी परवाह है, और जिस काम से बहुत-से लोगों का भला हो, उसके लिए आप जी-जान से मेहनत करते हैं। आप सहिष्णु और बहुत खुले विचारों वाले हैं, और सबके साथ बराबरी का व्यवहार करते हैं। हर उम्र और हर पृष्ठभूमि के लोगों से आपकी जान-पहचान का दायरा बहुत बड़ा है। आप तर्कशील हैं और आपकी सोच साफ़ है, और संकट में भी आप शांत रह सकते हैं। विज्ञान, तकनीक और सामाजिक बदलाव आपको बहुत आकर्षित करते हैं। आपकी ईमानदारी और वफ़ादारी आपको एक सच्चा मित्र बनाती है, और आपका अनोखा नज़रिया जीवन को दिलचस्प बनाए रखता है।</translation>
+        <translation>आप स्वभाव से चुंबकीय व्यक्तित्व वाले हैं, और लोग आपके मौलिक विचारों और दोस्ताना व्यवहार की ओर खिंचे चले आते हैं। आप आत्मनिर्भर और स्वतंत्र सोच वाले हैं, और भीड़ के पीछे चलने के बजाय अपनी राह खुद बनाना पसंद करते हैं। आप नई-नई चीज़ें ईजाद करने वाले और दूरदर्शी हैं, और अक्सर किसी और से पहले ही भाँप लेते हैं कि भविष्य में किस चीज़ की ज़रूरत होगी। आपको मानवता की गहरी परवाह है, और जिस काम से बहुत-से लोगों का भला हो, उसके लिए आप जी-जान से मेहनत करते हैं। आप सहिष्णु और बहुत खुले विचारों वाले हैं, और सबके साथ बराबरी का व्यवहार करते हैं। हर उम्र और हर पृष्ठभूमि के लोगों से आपकी जान-पहचान का दायरा बहुत बड़ा है। आप तर्कशील हैं और आपकी सोच साफ़ है, और संकट में भी आप शांत रह सकते हैं। विज्ञान, तकनीक और सामाजिक बदलाव आपको बहुत आकर्षित करते हैं। आपकी ईमानदारी और वफ़ादारी आपको एक सच्चा मित्र बनाती हैं, और आपका अनोखा नज़रिया जीवन को दिलचस्प बनाए रखता है।</translation>
     </message>
     <message>
         <source>You do not make friends very easily inspite of your friendly manner, because you keep people at arm&apos;s length. You can seem cool and detached, more interested in ideas than feelings. You are stubborn about your opinions and may refuse to listen once you believe you are right. You like to be different and may rebel just for the sake of it. You can be unpredictable, changing plans suddenly and confusing others. At times you care more about humanity as a whole than about the people closest to you. You dislike being told what to do and may resist rules even when they are sensible. Your need for freedom can make you hard to hold on to in a relationship.</source>
-        <translation>आप दोस्ताना व्यवहार के बावजूद बहुत आसानी से मित्र नहीं बनाते, क्योंकि आप लोगों से एक दूरी बनाए रखते हैं। आप रूखे और तटस्थ लग सकते हैं, जिनकी रुचि भावनाओं से ज़्यादा विचारों में होती है। अपनी राय को लेकर आप ज़िद्दी हैं, और एक बार यह मान लेने के बाद कि आप सही हैं, किसी की सुनने से इनकार कर सकते हैं। आपको सबसे अलग दिखना पसंद है, और आप सिर्फ़ विरोध के लिए भी विद्रोह कर सकते हैं। आपके बारे में पहले से कुछ कहना कठिन है, क्योंकि आप अचानक योजनाएँ बदलकर दूसरों को उलझन में डाल देते हैं। कभी-कभी आपको अपने सबसे करीबी लोगों से ज़्यादा पूरी मानवता की चिंता रहती है। आपको यह पसंद नहीं कि कोई आपको बताए कि क्या करना है, और नियम समझदारी भरे हों तब भी आप उनका विरोध कर सकते हैं। आज़ादी की आपकी चाह के कारण किसी रिश्ते में आपको बाँधे रखना कठिन हो सकता है।</translation>
+        <translation>आप दोस्ताना व्यवहार के बावजूद बहुत आसानी से मित्र नहीं बनाते, क्योंकि आप लोगों से एक दूरी बनाए रखते हैं। आप रूखे और अलग-थलग लग सकते हैं, जिनकी रुचि भावनाओं से ज़्यादा विचारों में होती है। अपनी राय को लेकर आप ज़िद्दी हैं, और एक बार यह मान लेने के बाद कि आप सही हैं, किसी की सुनने से इनकार कर सकते हैं। आपको सबसे अलग दिखना पसंद है, और आप सिर्फ़ विरोध के लिए भी विद्रोह कर सकते हैं। आपके बारे में पहले से कुछ कहना कठिन है, क्योंकि आप अचानक योजनाएँ बदलकर दूसरों को उलझन में डाल देते हैं। कभी-कभी आपको अपने सबसे करीबी लोगों से ज़्यादा पूरी मानवता की चिंता रहती है। आपको यह पसंद नहीं कि कोई आपको बताए कि क्या करना है, और नियम समझदारी भरे हों तब भी आप उनका विरोध कर सकते हैं। आज़ादी की आपकी चाह के कारण किसी रिश्ते में आपको बाँधे रखना कठिन हो सकता है।</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>You want people to sympathize with your personal troubles, and you may play the victim when life gets hard. You can be too trusting and easily taken advantage of by people who do not deserve your kindness. You tend to escape from reality into daydreams when problems need facing. You can be indecisive and vague, and you may drift without clear goals. Your moods rise and fall with the feelings of those around you.</source>
-        <translation>आप चाहते हैं कि लोग आपकी निजी परेशानियों पर सहानुभूति दिखाएँ, और जीवन कठिन होने पर आप खुद को बेचारा बताकर पेश कर सकते हैं। आप ज़रूरत से ज़्यादा भरोसा कर लेते हैं, और जो लोग आपकी दयालुता के लायक नहीं, वे आसानी से आपका फ़ायदा उठा सकते हैं। जब समस्याओं का सामना करना ज़रूरी होता है, तब आप यथार्थ से भागकर सपनों की दुनिया में खो जाते हैं। आप अनिर्णय के शिकार और अस्पष्ट हो सकते हैं, और बिना साफ़ लक्ष्यों के यूँ ही भटकते रह सकते हैं। आसपास के लोगों की भावनाओं के साथ आपका मूड भी चढ़ता-उतरता रहता है।</translation>
+        <translation>आप चाहते हैं कि लोग आपकी निजी परेशानियों पर सहानुभूति दिखाएँ, और जीवन कठिन होने पर आप खुद को बेचारा दिखाने लग सकते हैं। आप ज़रूरत से ज़्यादा भरोसा कर लेते हैं, और जो लोग आपकी दयालुता के लायक नहीं, वे आसानी से आपका फ़ायदा उठा सकते हैं। जब समस्याओं का सामना करना ज़रूरी होता है, तब आप यथार्थ से भागकर सपनों की दुनिया में खो जाते हैं। आप अनिर्णय के शिकार और अस्पष्ट हो सकते हैं, और बिना साफ़ लक्ष्यों के यूँ ही भटकते रह सकते हैं। आसपास के लोगों की भावनाओं के साथ आपका मूड भी चढ़ता-उतरता रहता है।</translation>
     </message>
     <message>
         <source>Rahu</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Talk over your reading with others on our free online discussion board at %1</source>
-        <translation>अपने फलादेश पर दूसरों से चर्चा करें, हमारे मुफ़्त ऑनलाइन चर्चा मंच %1 पर</translation>
+        <translation>हमारे मुफ़्त ऑनलाइन चर्चा मंच %1 पर दूसरों से अपने फलादेश की चर्चा करें</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your own name, logo and web address on Beadstar and give it away to your visitors, so that each reading brings them back to you. Click here</source>
@@ -1588,8 +1588,8 @@
     <message>
         <source>Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes only a minute to learn.
 All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the complete list, read what each program does, and download the ones you like best. New programs are added every month, so come back often and see what is new for you. Enjoy!</source>
-        <translation>Starloom Softwares, Beadstar जैसे छोटे और सरल प्रोग्रामों का पूरा परिवार बनाती है: अंक ज्योतिष और नाम फलादेश, जन्म कुंडली, रत्न और रंग मार्गदर्शिकाएँ, दैनिक राशिफल, और विवाह, यात्रा और नए कामों के शुभ मुहूर्त के कैलेंडर। हर प्रोग्राम चलाने में आसान है, आपके अपने कंप्यूटर पर चलता है और एक मिनट में सीखा जा सकता है।
-हमारे सभी प्रोग्राम मुफ़्त डाउनलोड करके आज़माए जा सकते हैं। पूरी सूची देखने, हर प्रोग्राम के बारे में पढ़ने और अपनी पसंद के प्रोग्राम डाउनलोड करने के लिए हमारी सॉफ़्टवेयर सूची देखें। हर महीने नए प्रोग्राम जुड़ते हैं, इसलिए बार-बार आएँ और देखें कि आपके लिए क्या नया है। आनंद लें!</translation>
+        <translation>Starloom Softwares ने Beadstar जैसे छोटे, सरल प्रोग्रामों का पूरा परिवार बनाया है: अंक ज्योतिष और नाम से फलादेश, जन्म कुंडली, रत्न और रंग मार्गदर्शिकाएँ, दैनिक राशिफल और विवाह, यात्रा और नए कामों के शुभ मुहूर्त के कैलेंडर। हर प्रोग्राम चलाने में आसान है, आपके अपने कंप्यूटर पर चलता है और एक मिनट में सीखा जा सकता है।
+हमारे सभी प्रोग्राम मुफ़्त डाउनलोड करके आज़माए जा सकते हैं। पूरी सूची देखने, हर प्रोग्राम के बारे में पढ़ने, और अपनी पसंद के प्रोग्राम डाउनलोड करने के लिए हमारा सॉफ़्टवेयर कैटलॉग देखें। हर महीने नए प्रोग्राम जुड़ते हैं, इसलिए बार-बार आएँ और देखें कि आपके लिए क्या नया है। आनंद लें!</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
@@ -1612,11 +1612,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
+        <translation>सहेजा गया फलादेश खोलें (&amp;O)</translation>
     </message>
     <message>
         <source>Open previously saved reading</source>
-        <translation>पहले सहेजा गया फलादेश खोलें</translation>
+        <translation>सहेजा गया फलादेश खोलें</translation>
     </message>
     <message>
         <source>Enter your name and date of birth to get your Beadstar Reading!</source>
