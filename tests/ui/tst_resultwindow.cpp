@@ -1,6 +1,7 @@
 #include "beadstarapp.h"
 #include "fakedesktop.h"
 #include "frmbeadstarresult.h"
+#include "printablereport.h"
 #include "linktexts.h"
 #include "theme.h"
 #include "webpages.h"
@@ -32,6 +33,7 @@ private slots:
     void shouldLayOutControls_data();
     void shouldLayOutControls();
     void shouldOfferMenus();
+    void shouldPrintTheCaptionsItShows();
     void shouldBringTabsFrameToFront();
     void shouldLeaveClipboardAlone();
     void shouldOpenPages_data();
@@ -149,6 +151,15 @@ void TestResultWindow::shouldLayOutControls()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QCOMPARE(child<QWidget>(name)->geometry(), geometry);
+}
+
+// The printable reading names the profile's values as the first tab does.
+void TestResultWindow::shouldPrintTheCaptionsItShows()
+{
+    QStringList shown;
+    for (int i = 0; i < 12; ++i)
+        shown << child<QLabel>(u"lblCaption%1"_s.arg(i))->text();
+    QCOMPARE(signProfileCaptions(), shown);
 }
 
 void TestResultWindow::shouldOfferMenus()
