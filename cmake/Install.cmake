@@ -134,8 +134,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps (package dpkg-dev); the font that
-# stands in for Verdana is loaded at run time, so no library names it.
+# The libraries come from dpkg-shlibdeps (package dpkg-dev); the fonts are
+# loaded at run time, so no library names them: DejaVu Sans stands in for
+# Verdana, Lohit Devanagari draws the Hindi translation.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-lohit-deva")
 include(CPack)

@@ -24,7 +24,7 @@ build=${BEADSTAR_BUILD_DIR:-$root/build/release}
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-lohit-deva
 )
 if [ "$mode" = test ]; then
     packages+=(poppler-utils desktop-file-utils appstream clang-format

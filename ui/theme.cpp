@@ -1,16 +1,23 @@
 #include "theme.h"
 
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -150,16 +157,108 @@ void dress(QWidget& widget)
         widget.setAutoFillBackground(true);
 }
 
+// How many pixels of the letters (underline included) of a one-line label's
+// text fall outside its box, above and below: the text is drawn as the label
+// draws it, into an image with room above and below, where nothing is cut.
+std::pair<int, int> clippedInk(const QLabel& label)
+{
+    const QRect box = label.contentsRect();
+    const int room = box.height();
+    QImage image(label.width(), label.height() + 2 * room, QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        painter.drawText(box.translated(0, room), static_cast<int>(label.alignment()), label.text());
+    }
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        if (std::any_of(line, line + image.width(), [](uchar alpha) { return alpha != 0; })) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    if (top < 0)
+        return {0, 0};
+    return {qMax(0, box.top() + room - top), qMax(0, bottom - room - box.bottom())};
+}
+
+// The forms are laid out for Latin text. A script with taller letters, such
+// as Devanagari, may need a few more pixels than a label's box has: the box
+// grows into the free space around it, in the direction its text is aligned
+// to, and stays inside its parent. A text that fits leaves the box untouched,
+// and English text is never measured.
+void makeRoomForText(QLabel& label)
+{
+    const QString text = label.text();
+    // Latin text fits as laid out; measuring it would only slow the start.
+    const bool latin = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x250; });
+    if (latin || label.textFormat() == Qt::RichText || !label.parentWidget())
+        return;
+    const QRect parent = label.parentWidget()->rect();
+    const Qt::Alignment vertical = label.alignment() & Qt::AlignVertical_Mask;
+    for (int step = 0; step < 8; ++step) {
+        int above = 0;
+        int below = 0;
+        if (label.wordWrap()) {
+            const int missing = qMax(0, label.heightForWidth(label.width()) - label.height());
+            above = vertical == Qt::AlignVCenter ? missing / 2 : 0;
+            below = missing - above;
+        } else {
+            std::tie(above, below) = clippedInk(label);
+            // A centred line moves by half of what the box grows.
+            if (vertical == Qt::AlignVCenter)
+                above = below = qMax(above, below);
+        }
+        if (above + below == 0)
+            return;
+        QRect box = label.geometry().adjusted(0, -above, 0, below);
+        if (box.top() < parent.top())
+            box.moveTop(parent.top());
+        if (box.bottom() > parent.bottom())
+            box.moveBottom(parent.bottom());
+        if (box == label.geometry())
+            return;
+        label.setGeometry(box);
+    }
+}
+
+// Refits a window's labels each time it is shown, once its texts are in.
+class TextRoom : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            for (QLabel* label : static_cast<QWidget*>(watched)->findChildren<QLabel*>())
+                makeRoomForText(*label);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(QString::fromUtf16(kVerdana), u"DejaVu Sans"_s);
-    QFont::insertSubstitution(QString::fromUtf16(kSansSerif), u"DejaVu Sans"_s);
+    // DejaVu Sans draws every Latin text; it has no Devanagari, so Hindi
+    // falls to Lohit Devanagari, named here rather than left to fontconfig so
+    // that the windows, laid out and checked with it, look the same wherever
+    // other Devanagari fonts happen to be installed.
+    const QStringList faces{u"DejaVu Sans"_s, u"Lohit Devanagari"_s};
+    QFont::insertSubstitutions(QString::fromUtf16(kVerdana), faces);
+    QFont::insertSubstitutions(QString::fromUtf16(kSansSerif), faces);
 }
 
 void applyTheme(QWidget& window)
 {
+    window.installEventFilter(new TextRoom(&window));
     dress(window);
     const QList<QWidget*> children = window.findChildren<QWidget*>();
     for (QWidget* child : children)

@@ -15,7 +15,8 @@ inline const QColor kLinkTeal(0, 192, 192);
 inline const QColor kCyan(0, 255, 255);
 inline const QColor kButtonGrey(192, 192, 192);
 
-// Maps the faces the windows are designed in to ones a Linux desktop has.
+// Maps the faces the windows are designed in to ones a Linux desktop has,
+// Latin and Devanagari.
 // Call once before the first window is built.
 void installFontSubstitutes();
 
