@@ -80,12 +80,14 @@ frmMain* BeadstarApp::showMain()
 
 // Once the main window has painted, the time until the user's click is idle;
 // the next result window is built then, not before, so that it never delays
-// the main window's first paint.
+// the main window's first paint. The timer starts only after the events the
+// paint itself left queued, so that those run first too.
 bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == m_main) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &BeadstarApp::buildNextResult);
+        QMetaObject::invokeMethod(
+            this, [this] { QTimer::singleShot(0, this, &BeadstarApp::buildNextResult); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
