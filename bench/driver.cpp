@@ -1,5 +1,6 @@
-// beadstar-bench: times the program's start-up against a bare window, a
-// reading, and the peak memory of both start-ups. Each start-up is its own
+// beadstar-bench: times the program's start-up against a bare window with
+// one line of text (and, for reference, one without), a reading, and the
+// peak memory of the start-ups. Each start-up is its own
 // process, started with fork and exec; the two kinds alternate round by round
 // so that a busy machine slows both alike. Figures are medians.
 //
@@ -180,7 +181,7 @@ bool parseOptions(int argc, char* argv[], Options& options)
 
 void printGoal(const char* what, double ratio, const char* comparison, double goal, bool met)
 {
-    std::printf("  %-38s %6.3f   goal %s %.2f   %s\n", what, ratio, comparison, goal, met ? "met" : "NOT MET");
+    std::printf("  %-40s %6.3f   goal %s %.2f   %s\n", what, ratio, comparison, goal, met ? "met" : "NOT MET");
 }
 
 } // namespace
@@ -269,22 +270,26 @@ int main(int argc, char* argv[])
     const double bareTextMemory = median(peakMiB[BareWithText]);
     std::printf("\nMedians\n");
     std::printf("  start-up to first paint, program      %8.2f ms\n", program);
-    std::printf("  start-up to first paint, bare window  %8.2f ms\n", bare);
-    std::printf("    the same with one line of text      %8.2f ms\n", bareText);
+    std::printf("  start-up to first paint, text window  %8.2f ms\n", bareText);
+    std::printf("    the same without the text           %8.2f ms\n", bare);
     std::printf("  reading, click to first paint         %8.2f ms\n", reading);
     std::printf("  peak memory, program                  %8.2f MiB\n", programMemory);
-    std::printf("  peak memory, bare window              %8.2f MiB\n", bareMemory);
-    std::printf("    the same with one line of text      %8.2f MiB\n", bareTextMemory);
-    std::printf("\nRatios\n");
-    const double startupRatio = program / bare;
-    const double readingRatio = reading / bare;
-    const double memoryRatio = programMemory / bareMemory;
-    printGoal("start-up / bare start-up", startupRatio, "<=", 1.15, startupRatio <= 1.15);
-    printGoal("reading / bare start-up", readingRatio, "<", 0.10, readingRatio < 0.10);
-    printGoal("peak memory / bare peak memory", memoryRatio, "<=", 1.30, memoryRatio <= 1.30);
-    std::printf("\nFor reference, against the bare window with one line of text\n");
-    std::printf("  %-38s %6.3f\n", "start-up / bare-with-text start-up", program / bareText);
-    std::printf("  %-38s %6.3f\n", "reading / bare-with-text start-up", reading / bareText);
-    std::printf("  %-38s %6.3f\n", "peak memory / bare-with-text", programMemory / bareTextMemory);
+    std::printf("  peak memory, text window              %8.2f MiB\n", bareTextMemory);
+    std::printf("    the same without the text           %8.2f MiB\n", bareMemory);
+    std::printf("  peak memory after %4d readings       %8.2f MiB\n", options.readings,
+                double(readingOutput->usage.ru_maxrss) / 1024.0);
+    // Any window with words loads the font database and a face, so the
+    // window with one line of text is the least the program could pay.
+    std::printf("\nRatios, against the bare window with one line of text\n");
+    const double startupRatio = program / bareText;
+    const double readingRatio = reading / bareText;
+    const double memoryRatio = programMemory / bareTextMemory;
+    printGoal("start-up / text-window start-up", startupRatio, "<=", 1.10, startupRatio <= 1.10);
+    printGoal("reading / text-window start-up", readingRatio, "<=", 0.05, readingRatio <= 0.05);
+    printGoal("peak memory / text-window peak memory", memoryRatio, "<=", 1.08, memoryRatio <= 1.08);
+    std::printf("\nFor reference, against the bare window without text\n");
+    std::printf("  %-40s %6.3f\n", "start-up / bare start-up", program / bare);
+    std::printf("  %-40s %6.3f\n", "reading / bare start-up", reading / bare);
+    std::printf("  %-40s %6.3f\n", "peak memory / bare peak memory", programMemory / bareMemory);
     return 0;
 }

@@ -6,7 +6,9 @@
 //              until the result window's first paint, and Back in between
 // startup prints the CLOCK_MONOTONIC time of the first paint and the number
 // of questions the desktop was asked, then ends the process at once.
-// reading prints one duration in nanoseconds per line.
+// reading prints one duration in nanoseconds per line; the readings are
+// clicked from inside the event loop, a little while after each window
+// appears, as a user clicks.
 #include "beadstarapp.h"
 #include "benchdesktop.h"
 #include "frmbeadstarresult.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,15 +31,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Spins the event loop until the watched paint has happened.
-void waitForFirstPaint(beadstar::PaintWatchApplication& application, const char* className)
-{
-    bool painted = false;
-    application.watchFirstPaint(className, [&painted] { painted = true; });
-    while (!painted)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 struct BirthDate
 {
@@ -49,45 +43,89 @@ struct BirthDate
 constexpr BirthDate kDates[] = {{4, 0},  {14, 1},  {20, 2},  {29, 3}, {9, 4},  {24, 5}, {0, 6},  {27, 7}, {2, 8},
                                 {30, 9}, {12, 10}, {25, 11}, {19, 0}, {18, 1}, {21, 3}, {21, 6}, {21, 9}, {21, 11}};
 
-int runReadings(beadstar::PaintWatchApplication& application, beadstar::BeadstarApp& app, int count)
+// How long a user looks at a window before the next click. No person clicks
+// within this time of a window appearing, and the program may use it, as it
+// may use any idle time of its event loop.
+constexpr int kThinkTimeMs = 100;
+
+// Clicks through the readings from inside QApplication::exec(), as a user's
+// clicks arrive: every step runs from the event loop, so the windows closed
+// with deleteLater are deleted between the readings as in the real program,
+// and whatever the program leaves for an idle loop gets its turn.
+class ReadingRun
 {
-    std::vector<qint64> durations;
-    durations.reserve(static_cast<std::size_t>(count));
-    for (int round = 0; round < count; ++round) {
-        beadstar::frmMain* main = app.mainWindow();
-        if (!main) {
-            std::fprintf(stderr, "reading %d: no main window\n", round);
-            return 1;
-        }
-        const BirthDate& date = kDates[static_cast<std::size_t>(round) % std::size(kDates)];
+public:
+    ReadingRun(beadstar::PaintWatchApplication& application, beadstar::BeadstarApp& app, int count)
+        : m_application(application)
+        , m_app(app)
+        , m_count(count)
+    {
+        m_durations.reserve(static_cast<std::size_t>(count));
+    }
+
+    // Starts once the main window has painted.
+    void begin()
+    {
+        QTimer::singleShot(kThinkTimeMs, [this] { read(); });
+    }
+
+private:
+    void read()
+    {
+        beadstar::frmMain* main = m_app.mainWindow();
+        if (!main)
+            fail("no main window");
+        const std::size_t round = m_durations.size();
+        const BirthDate& date = kDates[round % std::size(kDates)];
         main->findChild<QLineEdit*>(u"txtName"_s)->setText(u"Asha Verma"_s);
         main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(date.dayPosition);
         main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(date.monthPosition);
-        main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(80 + round % 50);
-        // Nothing from the previous step may be left to run inside the timing.
-        QCoreApplication::processEvents();
+        main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(80 + static_cast<int>(round % 50));
 
-        const qint64 start = beadstar::MonotonicNs();
-        bool painted = false;
-        application.watchFirstPaint("beadstar::frmBeadstarResult", [&painted] { painted = true; });
+        m_start = beadstar::MonotonicNs();
+        m_application.watchFirstPaint("beadstar::frmBeadstarResult", [this] { resultPainted(); });
         main->findChild<QPushButton*>(u"cmdProceed"_s)->click();
-        while (!painted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        durations.push_back(beadstar::MonotonicNs() - start);
-
-        beadstar::frmBeadstarResult* result = app.resultWindow();
-        if (!result) {
-            std::fprintf(stderr, "reading %d: no result window\n", round);
-            return 1;
-        }
-        result->findChild<QPushButton*>(u"cmdBack"_s)->click();
-        waitForFirstPaint(application, "beadstar::frmMain");
     }
-    for (const qint64 duration : durations)
-        std::printf("%lld\n", static_cast<long long>(duration));
-    std::fflush(stdout);
-    std::_Exit(0);
-}
+
+    void resultPainted()
+    {
+        m_durations.push_back(beadstar::MonotonicNs() - m_start);
+        QTimer::singleShot(kThinkTimeMs, [this] { back(); });
+    }
+
+    void back()
+    {
+        beadstar::frmBeadstarResult* result = m_app.resultWindow();
+        if (!result)
+            fail("no result window");
+        m_application.watchFirstPaint("beadstar::frmMain", [this] { mainPainted(); });
+        result->findChild<QPushButton*>(u"cmdBack"_s)->click();
+    }
+
+    void mainPainted()
+    {
+        if (m_durations.size() < static_cast<std::size_t>(m_count)) {
+            begin();
+            return;
+        }
+        for (const qint64 duration : m_durations)
+            std::printf("%lld\n", static_cast<long long>(duration));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    [[noreturn]] void fail(const char* what)
+    {
+        std::fprintf(stderr, "reading %zu: %s\n", m_durations.size(), what);
+        std::_Exit(1);
+    }
+
+    beadstar::PaintWatchApplication& m_application;
+    beadstar::BeadstarApp& m_app;
+    int m_count;
+    qint64 m_start = 0;
+    std::vector<qint64> m_durations;
+};
 
 int runProgram(beadstar::PaintWatchApplication& application, int readings)
 {
@@ -100,12 +138,11 @@ int runProgram(beadstar::PaintWatchApplication& application, int readings)
     if (readings == 0)
         application.watchFirstPaint("beadstar::frmMain",
                                     [&desktop] { beadstar::reportPaintAndEnd(desktop.questionsAsked()); });
+    ReadingRun run(application, app, readings);
+    if (readings > 0)
+        application.watchFirstPaint("beadstar::frmMain", [&run] { run.begin(); });
     if (!app.start())
         return 2;
-    if (readings > 0) {
-        waitForFirstPaint(application, "beadstar::frmMain");
-        return runReadings(application, app, readings);
-    }
     return QApplication::exec();
 }
 

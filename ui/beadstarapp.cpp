@@ -14,6 +14,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QSettings>
+#include <QTimer>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +32,7 @@ BeadstarApp::~BeadstarApp()
 {
     delete m_main;
     delete m_result;
+    delete m_nextResult;
     delete m_farewell;
 }
 
@@ -71,15 +75,40 @@ frmMain* BeadstarApp::showMain()
     connect(main, &frmMain::readingOpened, this, &BeadstarApp::onReadingOpened);
     connect(main, &frmMain::leaving, this, &BeadstarApp::showFarewell);
     m_main = main;
+    main->installEventFilter(this);
     main->show();
     return main;
+}
+
+// Once the main window has painted, the time until the user's click is idle;
+// the next result window is built then, not before, so that it never delays
+// the main window's first paint. The timer starts only after the events the
+// paint itself left queued, so that those run first too.
+bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == m_main) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { QTimer::singleShot(0, this, &BeadstarApp::buildNextResult); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The window is built exactly as a reading would build it and holds nothing
+// of any reading until showResult fills it.
+void BeadstarApp::buildNextResult()
+{
+    if (!m_nextResult)
+        m_nextResult = new frmBeadstarResult(m_desktop, m_record);
 }
 
 // The result window is filled completely before it is shown, so the user
 // never sees it half written.
 frmBeadstarResult* BeadstarApp::showResult()
 {
-    auto* result = new frmBeadstarResult(m_desktop, m_record);
+    frmBeadstarResult* result = std::exchange(m_nextResult, nullptr);
+    if (!result)
+        result = new frmBeadstarResult(m_desktop, m_record);
     result->setAttribute(Qt::WA_DeleteOnClose);
     connect(result, &frmBeadstarResult::backRequested, this, &BeadstarApp::onBack);
     connect(result, &frmBeadstarResult::leaving, this, &BeadstarApp::showFarewell);

@@ -19,7 +19,9 @@ namespace beadstar {
 // The program's life: the single-copy check and the start-up sequence, the
 // one reading record, and the hand-overs between the windows. Windows are
 // built afresh each time they are shown and destroyed when they close; the
-// farewell window is built once and kept until it ends the program.
+// farewell window is built once and kept until it ends the program. The
+// next result window is built ahead, hidden and empty, while the main
+// window waits for the user, so that a reading only fills and shows it.
 class BeadstarApp : public QObject
 {
     Q_OBJECT
@@ -44,8 +46,12 @@ public:
     frmBeadstarResult* resultWindow() const { return m_result; }
     frmFarewell* farewellWindow() const { return m_farewell; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     frmMain* showMain();
+    void buildNextResult();
     frmBeadstarResult* showResult();
     void showFarewell();
     void hideFarewell();
@@ -61,6 +67,8 @@ private:
     ReadingRecord m_record;
     QPointer<frmMain> m_main;
     QPointer<frmBeadstarResult> m_result;
+    // Built but never shown; taken by the next reading.
+    QPointer<frmBeadstarResult> m_nextResult;
     QPointer<frmFarewell> m_farewell;
 };
 

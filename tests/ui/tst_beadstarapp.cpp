@@ -47,6 +47,7 @@ private slots:
     void shouldShowReading_data();
     void shouldShowReading();
     void shouldGoBackToFreshMainWindowAndReadAgain();
+    void shouldReadIntoWindowBuiltAheadAsIntoNewOne();
     void shouldSaveAndOpenReading();
     void shouldShowAnOpenedReadingAsItsOwn_data();
     void shouldShowAnOpenedReadingAsItsOwn();
@@ -60,6 +61,7 @@ private:
     void makeReading(const QString& name, int day, int month, int year);
     QStringList openAndReadInputDetails(const QString& path);
     QStringList visibleWindows() const;
+    frmBeadstarResult* resultWindowBuiltAhead() const;
 
     testing::FakeDesktop m_desktop;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -92,6 +94,16 @@ QStringList BeadstarAppTest::visibleWindows() const
             names << QString::fromLatin1(window->metaObject()->className()).remove(u"beadstar::"_s);
     names.sort();
     return names;
+}
+
+frmBeadstarResult* BeadstarAppTest::resultWindowBuiltAhead() const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* result = qobject_cast<frmBeadstarResult*>(window);
+        if (result && !result->isVisible() && result != m_app->resultWindow())
+            return result;
+    }
+    return nullptr;
 }
 
 void BeadstarAppTest::makeReading(const QString& name, int day, int month, int year)
@@ -243,6 +255,47 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
     testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
+}
+
+// The window built while the main window waits must look and read exactly
+// as one built at the click, and a second reading gets a window of its own.
+void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
+{
+    QVERIFY(m_app->start());
+    QPointer<frmBeadstarResult> ahead;
+    QTRY_VERIFY((ahead = resultWindowBuiltAhead()));
+
+    makeReading(u"Ravi"_s, 25, 3, 1980);
+
+    QCOMPARE(m_app->resultWindow(), ahead.data());
+    const auto looksAsNew = [this](frmBeadstarResult& shown) {
+        frmBeadstarResult fresh(m_desktop, m_app->record());
+        fresh.ShowSignProfile();
+        fresh.showReport();
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QApplication::setActiveWindow(&fresh);
+        const QImage expected = fresh.grab().toImage();
+        QApplication::setActiveWindow(&shown);
+        QCOMPARE(shown.grab().toImage(), expected);
+        QCOMPARE(shown.findChild<QTabWidget*>(u"TS"_s)->currentIndex(), 0);
+        QCOMPARE(shown.findChild<QTextEdit*>(u"RTB"_s)->toHtml(), fresh.findChild<QTextEdit*>(u"RTB"_s)->toHtml());
+    };
+    looksAsNew(*ahead);
+    QVERIFY(!QTest::currentTestFailed());
+
+    // What the reader did to the first window must not reach the second.
+    ahead->findChild<QTabWidget*>(u"TS"_s)->setCurrentIndex(1);
+    testing::clickWidget(ahead->findChild<QPushButton*>(u"cmdBack"_s));
+    QTRY_VERIFY(!ahead);
+    QPointer<frmBeadstarResult> second;
+    QTRY_VERIFY((second = resultWindowBuiltAhead()));
+    makeReading(u"Meera"_s, 1, 8, 1990);
+
+    QCOMPARE(m_app->resultWindow(), second.data());
+    QCOMPARE(second->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
+    QVERIFY(!second->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(u"Ravi"_s));
+    looksAsNew(*second);
 }
 
 void BeadstarAppTest::shouldSaveAndOpenReading()
