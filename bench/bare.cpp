@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // beadstar-bench-bare: the yardstick for the start-up. A plain QWidget window
 // of the main window's client size, in a program that links Qt Widgets and
 // nothing of Beadstar; it prints the time of its first paint and ends.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // beadstar-bench: times the program's start-up against a bare window with
 // one line of text (and, for reference, one without), a reading, and the
 // peak memory of the start-ups. Each start-up is its own

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // One timed process of the benchmarks; beadstar-bench starts it and reads
 // what it prints. Modes:
 //   startup    the program's own start-up sequence, until the main window's

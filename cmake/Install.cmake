@@ -1,5 +1,5 @@
-# SPDX-FileCopyrightText: 2026 Beadstar contributors
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 # Installation into the desktop (binary, menu entry, icons, AppStream data,
 # file type, manual page) and the Debian package built from it by CPack.

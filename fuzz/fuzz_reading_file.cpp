@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // Feeds arbitrary bytes to the saved-reading reader and to the character
 // codec. A saved reading comes from wherever the user found it, so any bytes
 // must be refused or read as one of the twelve signs, with or without a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // Feeds arbitrary text to the refer-a-friend checks and address builder. The
 // address carries what two people typed, so whatever they typed must arrive
 // exactly, over https, at the configured host, and nothing typed may add,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // Runs a fuzz target's entry point over saved inputs without libFuzzer, so an
 // ordinary build replays the corpus on every test run. Arguments are files or
 // folders; a folder contributes every regular file in it.

@@ -1,5 +1,5 @@
-# SPDX-FileCopyrightText: 2026 Beadstar contributors
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 # Builds the Debian package from the build folder's CPack configuration into a
 # scratch folder and has lintian check it: no error and no warning may be

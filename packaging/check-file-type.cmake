@@ -1,5 +1,5 @@
-# SPDX-FileCopyrightText: 2026 Beadstar contributors
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 # Installs the build into an empty staging folder, builds the MIME database
 # and the menu's type cache there as the system's package triggers would, and

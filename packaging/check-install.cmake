@@ -1,5 +1,5 @@
-# SPDX-FileCopyrightText: 2026 Beadstar contributors
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 # Installs the build into an empty staging folder and checks that the desktop
 # finds everything there: the program, its menu entry, its icon at every size,

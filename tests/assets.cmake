@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # The committed pictures must be exactly what the generator draws today.
 if(TARGET beadstar-pictures)
     add_test(NAME tools/pictures-regenerate

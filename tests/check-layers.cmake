@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Run as: cmake -DSOURCE_DIR=<project root> -P check-layers.cmake
 cmake_minimum_required(VERSION 3.22)
 set(layers core readingfile report platform ui)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # The command-line test starts the real program, so it needs the executable
 # built first and its path compiled in.
 if(TARGET tst_commandline AND TARGET beadstar)

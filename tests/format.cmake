@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # The committed .clang-format is the project's style; this test fails when a
 # source file drifts from it (fix with clang-format -i on the file).
 find_program(CLANG_FORMAT clang-format REQUIRED)

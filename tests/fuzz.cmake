@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Replays the committed fuzz corpus through each fuzz target's entry point,
 # built with the ordinary compiler and a plain main instead of libFuzzer, so
 # that an input that once found a fault keeps being checked on every build.

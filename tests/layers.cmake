@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Each layer may include only its own headers and those of the layers below
 # it: core < readingfile < report < platform < ui. Tests of a layer keep to
 # the same rule, with tests/common beside them.

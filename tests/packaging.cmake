@@ -1,5 +1,5 @@
-# SPDX-FileCopyrightText: 2026 Beadstar contributors
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 # The desktop integration files must pass the validators that software
 # centres and menus apply, both as committed and as installed.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # The translations must be finished and must match the texts in the code and
 # the forms; otherwise a changed text silently stays English in the program.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Builds Beadstar in Release and runs the benchmarks: start-up against a bare
 # window, a reading, and peak memory. Arguments go to beadstar-bench
 # (--rounds N, --readings N). The offscreen platform is always measured; the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Sets up a Debian 12 machine for Beadstar, builds it and runs it or its tests.
 #
 #   tools/dev.sh run    install what is missing, build in Release, start the program

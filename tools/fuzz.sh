@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Builds the libFuzzer targets with clang in build/fuzz and gives each one a
 # bounded run on a copy of its committed seed corpus.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Installs the named Debian packages that are not installed yet; does nothing
 # (and needs no network) when all of them are.
 #

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Fails unless every entry of TS_FILE is translated and finished: lrelease
 # would otherwise leave those texts in English in the built program.
 #

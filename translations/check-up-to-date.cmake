@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # Fails when the .ts files no longer match the texts in the code and the
 # forms: lupdate runs into copies, exactly as update_translations would run on
 # the originals, and the copies must come out unchanged.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 #include "beadtable.h"
 #include "carelists.h"
 #include "documenttarget.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 #include "beadstarapp.h"
 #include "fakedesktop.h"
 #include "frmabout.h"

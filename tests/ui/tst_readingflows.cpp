@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 #include "fakedesktop.h"
 #include "filesizelimit.h"
 #include "pdftools.h"

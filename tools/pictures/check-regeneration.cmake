@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 # cmake -DGENERATOR=<beadstar-pictures> -DOUTPUT=<scratch dir> -DASSETS=<assets dir> -P check-regeneration.cmake
 #
 # Runs the picture generator into a scratch folder and fails unless it wrote

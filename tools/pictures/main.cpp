@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
 // beadstar-pictures <output-dir>
 //
 // Draws the program's pictures into <output-dir>/signs, /beads and /icons,
