@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "instancelock.h"
 #include "systemdesktop.h"
+#include "theme.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int writeReadingWithoutWindows(int& argc, char* argv[], const beadstar::CommandL
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    beadstar::installFontSubstitutes();
     beadstar::installTranslations();
     QString out;
     QString err;
