@@ -6,11 +6,8 @@
 # reported (informational and pedantic remarks are allowed).
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DLINTIAN=... -P check-deb.cmake
-foreach(var BUILD_DIR WORK_DIR CPACK LINTIAN)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/staging.cmake)
+beadstar_require_variables(BUILD_DIR WORK_DIR CPACK LINTIAN)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(

@@ -7,19 +7,10 @@
 # path, what a saved reading is and which program opens it.
 #
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -P check-file-type.cmake
-foreach(var BUILD_DIR STAGE_DIR APP_ID)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/staging.cmake)
+beadstar_require_variables(BUILD_DIR STAGE_DIR APP_ID)
 
-file(REMOVE_RECURSE ${STAGE_DIR})
-execute_process(
-    COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE_DIR}/usr
-    RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+beadstar_install_into_stage(${BUILD_DIR} ${STAGE_DIR})
 set(share ${STAGE_DIR}/usr/share)
 
 # Only the staged share/ and the system's are searched. Without a desktop

@@ -7,19 +7,10 @@
 # uses, and the manual page and Debian documents, compressed as Debian wants.
 #
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DAPP_ID=... -DICON_SIZES=16;32;... -P check-install.cmake
-foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "${var} is not set")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/staging.cmake)
+beadstar_require_variables(BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
 
-file(REMOVE_RECURSE ${STAGE_DIR})
-execute_process(
-    COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE_DIR}/usr
-    RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+beadstar_install_into_stage(${BUILD_DIR} ${STAGE_DIR})
 
 set(expected
     usr/bin/beadstar
