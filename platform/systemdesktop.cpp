@@ -3,12 +3,15 @@
 
 #include "systemdesktop.h"
 
+#include "modalsession.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -61,6 +64,24 @@ private:
     std::optional<QString> m_resolved;
 };
 
+// Runs a dialog built on the heap over a window of the program. Whatever the
+// window does while the dialog's loop runs, the dialog is destroyed here and
+// only once: a window that ends under it deletes it as its child, and the
+// guard then notices. Returns the dialog's result, or Rejected when it was
+// destroyed before it returned.
+template <typename Dialog, typename Answer>
+auto runDialog(Dialog* dialog, Answer answer) -> decltype(answer(*dialog))
+{
+    const ModalSession session;
+    QPointer<Dialog> guard(dialog);
+    const int result = dialog->exec();
+    if (!guard)
+        return {};
+    auto value = result == QDialog::Accepted ? answer(*dialog) : decltype(answer(*dialog)){};
+    delete dialog;
+    return value;
+}
+
 void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     dialog.setAcceptMode(mode);
@@ -72,16 +93,23 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFil
 
 void SystemDesktop::showMessage(MessageIcon icon, const QString& text)
 {
-    QMessageBox box(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    const ModalSession session;
+    QPointer<QMessageBox> box =
+        new QMessageBox(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Ok, QApplication::activeWindow());
+    box->exec();
+    delete box;
 }
 
 bool SystemDesktop::askYesNo(MessageIcon icon, const QString& text)
 {
-    QMessageBox box(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const ModalSession session;
+    QPointer<QMessageBox> box = new QMessageBox(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Yes | QMessageBox::No,
+                                                QApplication::activeWindow());
+    box->setDefaultButton(QMessageBox::Yes);
+    const int answer = box->exec();
+    const bool yes = box && answer == QMessageBox::Yes;
+    delete box;
+    return yes;
 }
 
 QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix)
@@ -94,23 +122,19 @@ QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix)
 
 QString SystemDesktop::getSaveFileName(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, QString(), request.filter);
-    setUpFileDialog(dialog, request, QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), request.title, QString(), request.filter);
+    setUpFileDialog(*dialog, request, QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    return runDialog(dialog, [](QFileDialog& chosen) { return chosen.selectedFiles().value(0); });
 }
 
 QString SystemDesktop::getOpenFileName(const FileDialogRequest& request)
 {
-    OpenFileDialog dialog(request);
-    setUpFileDialog(dialog, request, QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
+    auto* dialog = new OpenFileDialog(request);
+    setUpFileDialog(*dialog, request, QFileDialog::AcceptOpen);
     // A native dialog does not pass through accept(), so its answer is
     // resolved here.
-    return dialog.chosenFile();
+    return runDialog(dialog, [](OpenFileDialog& chosen) { return chosen.chosenFile(); });
 }
 
 void SystemDesktop::openUrl(const QUrl& url)
@@ -132,11 +156,11 @@ bool SystemDesktop::print(QTextDocument& document, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-    QPrintDialog dialog(&printer, parent);
+    auto* dialog = new QPrintDialog(&printer, parent);
     // A selection has no meaning for a composed reading; a page range does,
     // and QTextDocument::print honours it.
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (!runDialog(dialog, [](QPrintDialog&) { return true; }))
         return false;
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error) {

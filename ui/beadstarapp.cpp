@@ -66,7 +66,7 @@ bool BeadstarApp::start(const QString& fileToOpen)
     // A refused file has been reported and leaves the main window up, as a
     // refused Open does.
     if (!fileToOpen.isEmpty() && openReadingFile(m_desktop, m_record, fileToOpen))
-        onReadingOpened();
+        onReadingOpened(main);
     return true;
 }
 
@@ -74,8 +74,10 @@ frmMain* BeadstarApp::showMain()
 {
     auto* main = new frmMain(m_desktop, m_record);
     main->setAttribute(Qt::WA_DeleteOnClose);
-    connect(main, &frmMain::readingMade, this, &BeadstarApp::onReadingMade);
-    connect(main, &frmMain::readingOpened, this, &BeadstarApp::onReadingOpened);
+    // Each hand-over ends the window the command came from, whichever window
+    // was shown last.
+    connect(main, &frmMain::readingMade, this, [this, main] { onReadingMade(main); });
+    connect(main, &frmMain::readingOpened, this, [this, main] { onReadingOpened(main); });
     connect(main, &frmMain::leaving, this, &BeadstarApp::showFarewell);
     m_main = main;
     main->installEventFilter(this);
@@ -113,7 +115,7 @@ frmBeadstarResult* BeadstarApp::showResult()
     if (!result)
         result = new frmBeadstarResult(m_desktop, m_record);
     result->setAttribute(Qt::WA_DeleteOnClose);
-    connect(result, &frmBeadstarResult::backRequested, this, &BeadstarApp::onBack);
+    connect(result, &frmBeadstarResult::backRequested, this, [this, result] { onBack(result); });
     connect(result, &frmBeadstarResult::leaving, this, &BeadstarApp::showFarewell);
     result->ShowSignProfile();
     result->showReport();
@@ -139,29 +141,25 @@ void BeadstarApp::hideFarewell()
     farewell().hide();
 }
 
-void BeadstarApp::onReadingMade()
+void BeadstarApp::onReadingMade(frmMain* from)
 {
     showResult();
-    if (m_main)
-        m_main->closeForReading();
+    from->closeForReading();
 }
 
 // Closing the main window here is an ordinary close, which brings up the
 // farewell window; it is hidden again at once because the user goes on.
-void BeadstarApp::onReadingOpened()
+void BeadstarApp::onReadingOpened(frmMain* from)
 {
     showResult();
-    if (m_main)
-        m_main->close();
+    from->close();
     hideFarewell();
 }
 
-void BeadstarApp::onBack()
+void BeadstarApp::onBack(frmBeadstarResult* from)
 {
-    QPointer<frmBeadstarResult> result = m_result;
     showMain();
-    if (result)
-        result->close();
+    from->close();
     hideFarewell();
 }
 

@@ -60,9 +60,9 @@ private:
     void hideFarewell();
     frmFarewell& farewell();
 
-    void onReadingMade();
-    void onReadingOpened();
-    void onBack();
+    void onReadingMade(frmMain* from);
+    void onReadingOpened(frmMain* from);
+    void onBack(frmBeadstarResult* from);
 
     Desktop& m_desktop;
     QSettings& m_settings;

@@ -4,6 +4,7 @@
 #include "frmabout.h"
 
 #include "linktexts.h"
+#include "modalsession.h"
 #include "theme.h"
 #include "ui_frmabout.h"
 #include "webpage.h"
@@ -43,6 +44,9 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::showModal(Desktop& desktop)
 {
+    // Not parented to any window, so that no window's end can free it while
+    // it runs.
+    const ModalSession session;
     frmAbout about(desktop);
     about.setWindowModality(Qt::ApplicationModal);
     about.exec();

@@ -5,6 +5,7 @@
 
 #include "documenttarget.h"
 #include "linktexts.h"
+#include "modalsession.h"
 #include "printablereport.h"
 #include "programwindow.h"
 #include "readingflows.h"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,17 +51,23 @@ frmBeadstarResult::frmBeadstarResult(Desktop& desktop, const ReadingRecord& reco
     setReportReadOnly(true);
 
     m_ui->Label61->setText(boardInvitationText());
-    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui));
+    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
 
     connect(m_ui->TS, &QTabWidget::currentChanged, this, &frmBeadstarResult::TS_Click);
     m_ui->TS->setCurrentIndex(0);
     TS_Click(0);
 
-    connect(m_ui->cmdBack, &QPushButton::clicked, this, &frmBeadstarResult::backRequested);
-    connect(m_ui->mnuBack, &QAction::triggered, this, &frmBeadstarResult::backRequested);
+    connect(m_ui->cmdBack, &QPushButton::clicked, this, &frmBeadstarResult::goBack);
+    connect(m_ui->mnuBack, &QAction::triggered, this, &frmBeadstarResult::goBack);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->cmdSave, &QPushButton::clicked, this, [this] { saveReading(m_desktop, m_record); });
-    connect(m_ui->Label61, &LinkLabel::clicked, this, [this] { OpenWebPage(m_desktop, WebPageKind::HomePage); });
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, [this] {
+        if (acceptsCommands())
+            saveReading(m_desktop, m_record);
+    });
+    connect(m_ui->Label61, &LinkLabel::clicked, this, [this] {
+        if (acceptsCommands())
+            OpenWebPage(m_desktop, WebPageKind::HomePage);
+    });
 
     // Printing lives in the report box's menu and on Ctrl+P, so the window's
     // own menus stay as they have always been.
@@ -109,8 +118,23 @@ void frmBeadstarResult::showReport()
     m_ui->RTB->moveCursor(QTextCursor::Start);
 }
 
+bool frmBeadstarResult::acceptsCommands() const
+{
+    return !m_ended && !ModalSession::isRunning();
+}
+
+void frmBeadstarResult::goBack()
+{
+    if (!acceptsCommands())
+        return;
+    m_ended = true;
+    emit backRequested();
+}
+
 void frmBeadstarResult::printReport()
 {
+    if (!acceptsCommands())
+        return;
     QTextDocument document;
     composePrintableReport(m_record, document);
     m_desktop.print(document, this);
@@ -118,11 +142,15 @@ void frmBeadstarResult::printReport()
 
 void frmBeadstarResult::exportReport()
 {
+    if (!acceptsCommands())
+        return;
     exportReading(m_desktop, m_record);
 }
 
 void frmBeadstarResult::showReportMenu(const QPoint& position)
 {
+    if (!acceptsCommands())
+        return;
     // The position comes in viewport coordinates; the menu looks for a link
     // at a document position.
     const QPoint scrolled(m_ui->RTB->horizontalScrollBar()->value(), m_ui->RTB->verticalScrollBar()->value());
@@ -136,8 +164,16 @@ void frmBeadstarResult::showReportMenu(const QPoint& position)
 
 void frmBeadstarResult::closeEvent(QCloseEvent* event)
 {
+    // The close box and Exit wait for a running dialog: the handler that
+    // opened it still needs this window when the dialog returns.
+    if (ModalSession::isRunning()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    emit leaving();
+    m_ended = true;
+    if (!std::exchange(m_leavingAnnounced, true))
+        emit leaving();
 }
 
 void frmBeadstarResult::TS_Click(int index)

@@ -38,6 +38,10 @@ public:
     void printReport();
     void exportReport();
 
+    // False once a command has ended the window (Back, Exit, the close box)
+    // and while a modal dialog runs: commands that arrive then are dropped.
+    bool acceptsCommands() const;
+
 signals:
     void backRequested();
     // The window is closing (close box, Exit or Back).
@@ -47,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void goBack();
     void TS_Click(int index);
     void showSignPicture(const QString& signName);
     void setReportReadOnly(bool readOnly);
@@ -57,6 +62,8 @@ private:
     std::unique_ptr<Ui::frmBeadstarResult> m_ui;
     QAction* m_printAction = nullptr;
     QAction* m_exportAction = nullptr;
+    bool m_ended = false;
+    bool m_leavingAnnounced = false;
 };
 
 } // namespace beadstar

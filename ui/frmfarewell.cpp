@@ -6,6 +6,7 @@
 
 #include "endprogram.h"
 #include "linklabel.h"
+#include "modalsession.h"
 #include "referral.h"
 #include "theme.h"
 #include "webpage.h"
@@ -142,6 +143,12 @@ QString frmFarewell::messageText() const
 
 void frmFarewell::closeEvent(QCloseEvent* event)
 {
+    // Ending the program frees every window, a running dialog's owner
+    // among them; the close waits until the dialog has returned.
+    if (ModalSession::isRunning()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     EndProgram(m_desktop);
 }

@@ -6,6 +6,7 @@
 #include "birthdetails.h"
 #include "carelists.h"
 #include "linktexts.h"
+#include "modalsession.h"
 #include "programwindow.h"
 #include "readingflows.h"
 #include "theme.h"
@@ -14,6 +15,8 @@
 #include "webpage.h"
 
 #include <QCloseEvent>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,12 +55,15 @@ frmMain::frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent)
         list->setCurrentIndex(0);
 
     m_ui->Label14->setText(forumInvitationText());
-    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui));
+    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
     connect(m_ui->cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->Label14, &LinkLabel::clicked, this, [this] { OpenWebPage(m_desktop, WebPageKind::HomePage); });
+    connect(m_ui->Label14, &LinkLabel::clicked, this, [this] {
+        if (acceptsCommands())
+            OpenWebPage(m_desktop, WebPageKind::HomePage);
+    });
 
     m_ui->txtName->setFocus();
 }
@@ -74,6 +80,11 @@ QLabel& frmMain::fullBrandBanner() const
     return *m_ui->lblFullBrand;
 }
 
+bool frmMain::acceptsCommands() const
+{
+    return !m_ended && !ModalSession::isRunning();
+}
+
 void frmMain::closeForReading()
 {
     m_closingForReading = true;
@@ -82,13 +93,23 @@ void frmMain::closeForReading()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // The close box and Exit wait for a running dialog: the handler that
+    // opened it still needs this window when the dialog returns.
+    if (ModalSession::isRunning() && !m_closingForReading) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (!m_closingForReading)
-        emit leaving();
+    m_ended = true;
+    if (m_closingForReading || std::exchange(m_leavingAnnounced, true))
+        return;
+    emit leaving();
 }
 
 void frmMain::cmdProceed_Click()
 {
+    if (!acceptsCommands())
+        return;
     const QString name = m_ui->txtName->text();
     const int day = m_ui->cboDate->currentIndex();
     const int month = m_ui->cboMonth->currentIndex();
@@ -101,13 +122,18 @@ void frmMain::cmdProceed_Click()
         return;
     }
     fillReadingRecord(m_record, name, day, month, year);
+    m_ended = true;
     emit readingMade();
 }
 
 void frmMain::cmdOpen_Click()
 {
-    if (openReading(m_desktop, m_record))
+    if (!acceptsCommands())
+        return;
+    if (openReading(m_desktop, m_record)) {
+        m_ended = true;
         emit readingOpened();
+    }
 }
 
 } // namespace beadstar

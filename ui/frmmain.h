@@ -36,6 +36,11 @@ public:
     // button: no farewell follows.
     void closeForReading();
 
+    // False once a command has ended the window (a reading made or opened,
+    // Exit, the close box) and while a modal dialog runs: commands that
+    // arrive then are dropped, however fast they come.
+    bool acceptsCommands() const;
+
 signals:
     // The record holds a new reading.
     void readingMade();
@@ -55,6 +60,8 @@ private:
     ReadingRecord& m_record;
     std::unique_ptr<Ui::frmMain> m_ui;
     bool m_closingForReading = false;
+    bool m_ended = false;
+    bool m_leavingAnnounced = false;
 };
 
 } // namespace beadstar

@@ -12,7 +12,8 @@
 
 namespace beadstar {
 
-void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts)
+void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
+                             const std::function<bool()>& acceptsCommands)
 {
     parts.lblCobrand->setText(coBrandBannerText());
     parts.lblFullBrand->setText(fullBrandBannerText());
@@ -20,16 +21,20 @@ void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts)
     parts.lblCobrand->raise();
 
     Desktop* const seam = &desktop;
-    const auto opens = [seam](WebPageKind kind) {
-        return [seam, kind] {
-            OpenWebPage(*seam, kind);
+    const auto opens = [seam, acceptsCommands](WebPageKind kind) {
+        return [seam, kind, acceptsCommands] {
+            if (acceptsCommands())
+                OpenWebPage(*seam, kind);
         };
     };
     QObject::connect(parts.mnuOnline, &QAction::triggered, parts.mnuOnline, opens(WebPageKind::OnlineHelpPage));
     QObject::connect(parts.mnuVisit, &QAction::triggered, parts.mnuVisit, opens(WebPageKind::HomePage));
     QObject::connect(parts.mnuUpdate, &QAction::triggered, parts.mnuUpdate, opens(WebPageKind::DownloadPage));
     QObject::connect(parts.mnuDonate, &QAction::triggered, parts.mnuDonate, opens(WebPageKind::DonatePage));
-    QObject::connect(parts.mnuAbout, &QAction::triggered, parts.mnuAbout, [seam] { frmAbout::showModal(*seam); });
+    QObject::connect(parts.mnuAbout, &QAction::triggered, parts.mnuAbout, [seam, acceptsCommands] {
+        if (acceptsCommands())
+            frmAbout::showModal(*seam);
+    });
     QObject::connect(parts.lblCobrand, &LinkLabel::clicked, parts.lblCobrand, opens(WebPageKind::CoBrandPage));
     QObject::connect(parts.lblFullBrand, &LinkLabel::clicked, parts.lblFullBrand, opens(WebPageKind::FullyBrandedPage));
 }

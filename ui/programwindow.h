@@ -6,6 +6,8 @@
 #include "desktop.h"
 #include "webpages.h"
 
+#include <functional>
+
 class QAction;
 class QWidget;
 
@@ -35,8 +37,10 @@ ProgramWindowParts programWindowParts(const Form& form)
 }
 
 // Gives the banners their texts, with the co-brand banner in front, and
-// connects the menus and banners to their pages and to About.
-void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts);
+// connects the menus and banners to their pages and to About. Each of them
+// acts only while acceptsCommands says the window takes commands.
+void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
+                             const std::function<bool()>& acceptsCommands);
 
 // Draws a number from the desktop's generator and brings the chosen banner
 // to the front. Returns what it chose.

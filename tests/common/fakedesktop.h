@@ -4,6 +4,10 @@
 #pragma once
 
 #include "desktop.h"
+#include "modalsession.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <QList>
 #include <QQueue>
@@ -35,11 +39,20 @@ public:
     // printed over.
     QStringList printed;
     QList<QWidget*> printParents;
+    // When set, every dialog runs an event loop of its own for a moment, as a
+    // real one does while it is up, so that events queued before it are
+    // delivered while the caller waits for its answer.
+    bool dialogsRunEventLoop = false;
 
-    void showMessage(MessageIcon icon, const QString& text) override { messages.append({icon, text, false}); }
+    void showMessage(MessageIcon icon, const QString& text) override
+    {
+        messages.append({icon, text, false});
+        runDialogLoop();
+    }
     bool askYesNo(MessageIcon icon, const QString& text) override
     {
         messages.append({icon, text, true});
+        runDialogLoop();
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
     QString getSaveFileName(const FileDialogRequest& request) override { return nextFileName(request); }
@@ -51,6 +64,7 @@ public:
     {
         printed << document.toPlainText();
         printParents << parent;
+        runDialogLoop();
         return true;
     }
     void quit() override { ++quitCalls; }
@@ -59,7 +73,19 @@ private:
     QString nextFileName(const FileDialogRequest& request)
     {
         fileRequests.append(request);
+        runDialogLoop();
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+
+    void runDialogLoop()
+    {
+        if (!dialogsRunEventLoop)
+            return;
+        const ModalSession session;
+        QEventLoop loop;
+        // Long enough for a button pressed from the keyboard to be clicked.
+        QTimer::singleShot(250, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 };
 
