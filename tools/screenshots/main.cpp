@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
+// Takes a picture of every window of the program in every state a person can
+// see it in, in the language of the environment, and writes beside each
+// picture what a screen reader finds in that window (each control's role,
+// name and place on the screen). Two runs of the same language, before and
+// after a change, are compared file by file:
+//
+//   QT_QPA_PLATFORM=offscreen LANGUAGE=hi beadstar-screenshots OUTDIR
+//   compare -metric AE before/main.png after/main.png null:
+//
+// The desktop is the real one; message boxes are photographed and then
+// dismissed. Nothing is written outside OUTDIR.
+#include "beadstarapp.h"
+#include "frmbeadstarresult.h"
+#include "frmfarewell.h"
+#include "frmmain.h"
+#include "systemdesktop.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The real desktop with fixed answers where a person would decide: the
+// banner, the farewell appeal and the date, so that two runs see the same.
+class ScreenshotDesktop : public beadstar::SystemDesktop
+{
+public:
+    double randomUnit() override { return m_random; }
+    QDate today() override { return QDate(2026, 12, 13); }
+    void openUrl(const QUrl&) override {}
+    void quit() override {}
+    void setRandom(double random) { m_random = random; }
+
+private:
+    double m_random = 0.95;
+};
+
+QString accessibilityTree(QWidget& window)
+{
+    QString text;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible)
+            continue;
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        text += u"%1\t%2\t%3,%4 %5x%6\n"_s.arg(accessible->role())
+                    .arg(accessible->text(QAccessible::Name))
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height());
+    }
+    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines.join(u'\n') + u'\n';
+}
+
+class Photographer
+{
+public:
+    explicit Photographer(const QString& folder)
+        : m_folder(folder)
+    {}
+
+    void take(QWidget& window, const QString& scene)
+    {
+        QApplication::processEvents();
+        window.grab().save(m_folder.filePath(scene + u".png"_s));
+        QFile tree(m_folder.filePath(scene + u".a11y.txt"_s));
+        if (tree.open(QIODevice::WriteOnly))
+            tree.write(accessibilityTree(window).toUtf8());
+        std::printf("%s\n", qPrintable(scene));
+    }
+
+    // Photographs the modal box that act opens, then dismisses it.
+    void takeModal(const QString& scene, const std::function<void()>& act)
+    {
+        QTimer::singleShot(0, [this, scene] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                take(*modal, scene);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        act();
+    }
+
+private:
+    QDir m_folder;
+};
+
+template <typename T>
+T* child(QWidget& window, const QString& name)
+{
+    T* found = window.findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+void typeReading(beadstar::frmMain& main, const QString& name, int day, int month)
+{
+    child<QLineEdit>(main, u"txtName"_s)->setText(name);
+    child<QComboBox>(main, u"cboDate"_s)->setCurrentIndex(day - 1);
+    child<QComboBox>(main, u"cboMonth"_s)->setCurrentIndex(month - 1);
+    child<QComboBox>(main, u"cboYear"_s)->setCurrentIndex(90);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: beadstar-screenshots OUTDIR\n");
+        return 2;
+    }
+    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
+    beadstar::BeadstarApp::prepareApplication();
+    QTemporaryDir state;
+    QSettings settings(state.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    ScreenshotDesktop desktop;
+    Photographer camera(QString::fromLocal8Bit(argv[1]));
+    beadstar::BeadstarApp app(desktop, settings, state.filePath(u"beadstar.lock"_s));
+    app.start();
+
+    camera.take(*app.mainWindow(), u"main"_s);
+    // The reading button's refusals, then the main window as typed.
+    auto* readingButton = child<QPushButton>(*app.mainWindow(), u"cmdProceed"_s);
+    camera.takeModal(u"refusal-name"_s, [&] { readingButton->click(); });
+    typeReading(*app.mainWindow(), u"Asha Rao"_s, 30, 2);
+    camera.takeModal(u"refusal-february"_s, [&] { readingButton->click(); });
+    typeReading(*app.mainWindow(), u"Asha Rao"_s, 31, 4);
+    camera.takeModal(u"refusal-thirty-days"_s, [&] { readingButton->click(); });
+    camera.takeModal(u"about"_s, [&] { child<QAction>(*app.mainWindow(), u"mnuAbout"_s)->trigger(); });
+
+    // One reading of each sign, both tabs.
+    const int dates[][2] = {{25, 3}, {25, 4}, {25, 5}, {25, 6}, {5, 8}, {5, 9},
+                            {5, 10}, {5, 11}, {5, 12}, {5, 1},  {5, 2}, {5, 3}};
+    for (const auto& [day, month] : dates) {
+        typeReading(*app.mainWindow(), u"Asha Rao"_s, day, month);
+        child<QPushButton>(*app.mainWindow(), u"cmdProceed"_s)->click();
+        beadstar::frmBeadstarResult* result = app.resultWindow();
+        const QString sign = app.record().SunSign.toLower();
+        auto* tabs = child<QTabWidget>(*result, u"TS"_s);
+        camera.take(*result, u"result-%1-profile"_s.arg(sign));
+        tabs->setCurrentIndex(1);
+        camera.take(*result, u"result-%1-report"_s.arg(sign));
+        child<QAction>(*result, u"mnuBack"_s)->trigger();
+        QApplication::processEvents();
+    }
+
+    // The farewell window with each of its four appeals.
+    for (int appeal = 0; appeal < 4; ++appeal) {
+        desktop.setRandom((appeal + 0.5) / 4.0);
+        beadstar::frmFarewell farewell(desktop);
+        farewell.show();
+        camera.take(farewell, u"farewell-%1"_s.arg(appeal + 1));
+    }
+    return 0;
+}
