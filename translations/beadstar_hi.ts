@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>This bead is also known as the &apos;Ekadash Rudra&apos; bead, as it stands for the eleven forms of Lord Shiva. It is blessed by Lord Hanuman and gives the wearer great courage, strength and self-confidence. It sharpens judgment and helps in making wise decisions. It is also believed to free the wearer from addictions and harmful habits and to protect against accidents.</source>
-        <translation>इस रुद्राक्ष को &apos;एकादश रुद्र&apos; भी कहा जाता है, क्योंकि यह भगवान शिव के ग्यारह रूपों का प्रतीक है। इस पर हनुमान जी की कृपा है, और यह धारण करने वाले को अपार साहस, बल और आत्मविश्वास देता है। यह निर्णय-क्षमता को पैना करता है और समझदारी भरे फ़ैसले लेने में मदद करता है। यह भी माना जाता है कि यह धारण करने वाले को नशे और हानिकारक आदतों से मुक्ति दिलाता है और दुर्घटनाओं से रक्षा करता है।</translation>
+        <translation>इस रुद्राक्ष को &apos;एकादश रुद्र&apos; भी कहा जाता है, क्योंकि यह भगवान शिव के ग्यारह रूपों का प्रतीक है। इस पर भगवान हनुमान की कृपा है, और यह धारण करने वाले को अपार साहस, बल और आत्मविश्वास देता है। यह निर्णय-क्षमता को पैना करता है और समझदारी भरे फ़ैसले लेने में मदद करता है। यह भी माना जाता है कि यह धारण करने वाले को नशे और हानिकारक आदतों से मुक्ति दिलाता है और दुर्घटनाओं से रक्षा करता है।</translation>
     </message>
     <message>
         <source>Lord Hanuman</source>
@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>टोपाज़</translation>
+        <translation>पुखराज</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Garnet</source>
-        <translation>गार्नेट</translation>
+        <translation>तामड़ा</translation>
     </message>
     <message>
         <source>Taurus, Virgo</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Violet</source>
-        <translation>जामुनी</translation>
+        <translation>बनफ़शी</translation>
     </message>
     <message>
         <source>Amethyst</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation>एक्वामरीन</translation>
+        <translation>बेरुज</translation>
     </message>
     <message>
         <source>Albert Einstein, Steve Jobs, Elizabeth Taylor, Alexander Graham Bell, Pierre-Auguste Renoir</source>
@@ -1065,7 +1065,7 @@
     <name>LinkTexts</name>
     <message>
         <source>Any questions on Rudraksha or a sign? Ask them in our free web forum at %1.</source>
-        <translation>रुद्राक्ष या राशि पर सवाल? मुफ़्त फ़ोरम %1 में पूछें।</translation>
+        <translation>रुद्राक्ष या राशि पर सवाल? मुफ़्त फ़ोरम %1 पर पूछें।</translation>
     </message>
     <message>
         <source>Talk over your reading with others on our free online discussion board at %1</source>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>Sun Sign: </source>
-        <translation>सूर्य राशि: </translation>
+        <translation>पाश्चात्य सूर्य राशि: </translation>
     </message>
     <message>
         <source>Interpretation</source>
@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>Symbol Of</source>
-        <translation>प्रतीक</translation>
+        <translation>अधिष्ठाता देवता</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Corresponding Ruling Planet: </source>
-        <translation>आपका स्वामी ग्रह: </translation>
+        <translation>आपकी पाश्चात्य सूर्य राशि का स्वामी ग्रह: </translation>
     </message>
     <message>
         <source>Corresponding Rudraksha: </source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>Sun Sign Details</source>
-        <translation>सूर्य राशि विवरण</translation>
+        <translation>पाश्चात्य सूर्य राशि विवरण</translation>
     </message>
     <message>
         <source>Beadstar Results</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation>एक्वामरीन</translation>
+        <translation>बेरुज</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -1620,7 +1620,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Enter your name and date of birth to get your Beadstar Reading!</source>
-        <translation>अपना Beadstar फलादेश पाने के लिए अपना नाम और जन्म तिथि दर्ज करें!</translation>
+        <translation>अपना नाम और जन्म तिथि दर्ज करके Beadstar फलादेश पाएँ!</translation>
     </message>
     <message>
         <source>Personal Details</source>
