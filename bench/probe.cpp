@@ -14,11 +14,11 @@
 // appears, as a user clicks.
 #include "beadstarapp.h"
 #include "benchdesktop.h"
-#include "frmbeadstarresult.h"
-#include "frmmain.h"
 #include "instancelock.h"
+#include "mainwindow.h"
 #include "paintwatch.h"
 #include "probeclock.h"
+#include "resultwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,19 +75,19 @@ public:
 private:
     void read()
     {
-        beadstar::frmMain* main = m_app.mainWindow();
+        beadstar::MainWindow* main = m_app.mainWindow();
         if (!main)
             fail("no main window");
         const std::size_t round = m_durations.size();
         const BirthDate& date = kDates[round % std::size(kDates)];
-        main->findChild<QLineEdit*>(u"txtName"_s)->setText(u"Asha Verma"_s);
-        main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(date.dayPosition);
-        main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(date.monthPosition);
-        main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(80 + static_cast<int>(round % 50));
+        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(u"Asha Verma"_s);
+        main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(date.dayPosition);
+        main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(date.monthPosition);
+        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(80 + static_cast<int>(round % 50));
 
         m_start = beadstar::MonotonicNs();
-        m_application.watchFirstPaint("beadstar::frmBeadstarResult", [this] { resultPainted(); });
-        main->findChild<QPushButton*>(u"cmdProceed"_s)->click();
+        m_application.watchFirstPaint("beadstar::ResultWindow", [this] { resultPainted(); });
+        main->findChild<QPushButton*>(u"readingButton"_s)->click();
     }
 
     void resultPainted()
@@ -98,11 +98,11 @@ private:
 
     void back()
     {
-        beadstar::frmBeadstarResult* result = m_app.resultWindow();
+        beadstar::ResultWindow* result = m_app.resultWindow();
         if (!result)
             fail("no result window");
-        m_application.watchFirstPaint("beadstar::frmMain", [this] { mainPainted(); });
-        result->findChild<QPushButton*>(u"cmdBack"_s)->click();
+        m_application.watchFirstPaint("beadstar::MainWindow", [this] { mainPainted(); });
+        result->findChild<QPushButton*>(u"backButton"_s)->click();
     }
 
     void mainPainted()
@@ -139,11 +139,11 @@ int runProgram(beadstar::PaintWatchApplication& application, int readings)
     QSettings settings(u"beadstar"_s, u"beadstar"_s);
     beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::defaultPath());
     if (readings == 0)
-        application.watchFirstPaint("beadstar::frmMain",
+        application.watchFirstPaint("beadstar::MainWindow",
                                     [&desktop] { beadstar::reportPaintAndEnd(desktop.questionsAsked()); });
     ReadingRun run(application, app, readings);
     if (readings > 0)
-        application.watchFirstPaint("beadstar::frmMain", [&run] { run.begin(); });
+        application.watchFirstPaint("beadstar::MainWindow", [&run] { run.begin(); });
     if (!app.start())
         return 2;
     return QApplication::exec();

@@ -4,11 +4,11 @@
 #include "beadstarapp.h"
 
 #include "endprogram.h"
-#include "frmbeadstarresult.h"
-#include "frmfarewell.h"
-#include "frmmain.h"
+#include "farewellwindow.h"
+#include "mainwindow.h"
 #include "programwindow.h"
 #include "readingflows.h"
+#include "resultwindow.h"
 #include "theme.h"
 #include "translations.h"
 #include "updatereminder.h"
@@ -56,13 +56,13 @@ bool BeadstarApp::start(const QString& fileToOpen)
 {
     if (!m_lock.tryLock()) {
         m_desktop.showMessage(MessageIcon::Information, tr("Application is already running"));
-        EndProgram(m_desktop);
+        endProgram(m_desktop);
         return false;
     }
     // The generator behind the desktop seeds itself; nothing to do here.
-    CheckUpdateReminder(m_desktop, m_settings);
-    frmMain* main = showMain();
-    CoBrand_Randomize(m_desktop, main->coBrandBanner(), main->fullBrandBanner());
+    checkUpdateReminder(m_desktop, m_settings);
+    MainWindow* main = showMain();
+    chooseBanner(m_desktop, main->coBrandBanner(), main->fullBrandBanner());
     // A refused file has been reported and leaves the main window up, as a
     // refused Open does.
     if (!fileToOpen.isEmpty() && openReadingFile(m_desktop, m_record, fileToOpen))
@@ -70,15 +70,15 @@ bool BeadstarApp::start(const QString& fileToOpen)
     return true;
 }
 
-frmMain* BeadstarApp::showMain()
+MainWindow* BeadstarApp::showMain()
 {
-    auto* main = new frmMain(m_desktop, m_record);
+    auto* main = new MainWindow(m_desktop, m_record);
     main->setAttribute(Qt::WA_DeleteOnClose);
     // Each hand-over ends the window the command came from, whichever window
     // was shown last.
-    connect(main, &frmMain::readingMade, this, [this, main] { onReadingMade(main); });
-    connect(main, &frmMain::readingOpened, this, [this, main] { onReadingOpened(main); });
-    connect(main, &frmMain::leaving, this, &BeadstarApp::showFarewell);
+    connect(main, &MainWindow::readingMade, this, [this, main] { onReadingMade(main); });
+    connect(main, &MainWindow::readingOpened, this, [this, main] { onReadingOpened(main); });
+    connect(main, &MainWindow::leaving, this, &BeadstarApp::showFarewell);
     m_main = main;
     main->installEventFilter(this);
     main->show();
@@ -104,30 +104,30 @@ bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
 void BeadstarApp::buildNextResult()
 {
     if (!m_nextResult)
-        m_nextResult = new frmBeadstarResult(m_desktop, m_record);
+        m_nextResult = new ResultWindow(m_desktop, m_record);
 }
 
 // The result window is filled completely before it is shown, so the user
 // never sees it half written.
-frmBeadstarResult* BeadstarApp::showResult()
+ResultWindow* BeadstarApp::showResult()
 {
-    frmBeadstarResult* result = std::exchange(m_nextResult, nullptr);
+    ResultWindow* result = std::exchange(m_nextResult, nullptr);
     if (!result)
-        result = new frmBeadstarResult(m_desktop, m_record);
+        result = new ResultWindow(m_desktop, m_record);
     result->setAttribute(Qt::WA_DeleteOnClose);
-    connect(result, &frmBeadstarResult::backRequested, this, [this, result] { onBack(result); });
-    connect(result, &frmBeadstarResult::leaving, this, &BeadstarApp::showFarewell);
-    result->ShowSignProfile();
+    connect(result, &ResultWindow::backRequested, this, [this, result] { onBack(result); });
+    connect(result, &ResultWindow::leaving, this, &BeadstarApp::showFarewell);
+    result->showSignProfile();
     result->showReport();
     m_result = result;
     result->show();
     return result;
 }
 
-frmFarewell& BeadstarApp::farewell()
+FarewellWindow& BeadstarApp::farewell()
 {
     if (!m_farewell)
-        m_farewell = new frmFarewell(m_desktop);
+        m_farewell = new FarewellWindow(m_desktop);
     return *m_farewell;
 }
 
@@ -141,7 +141,7 @@ void BeadstarApp::hideFarewell()
     farewell().hide();
 }
 
-void BeadstarApp::onReadingMade(frmMain* from)
+void BeadstarApp::onReadingMade(MainWindow* from)
 {
     showResult();
     from->closeForReading();
@@ -149,14 +149,14 @@ void BeadstarApp::onReadingMade(frmMain* from)
 
 // Closing the main window here is an ordinary close, which brings up the
 // farewell window; it is hidden again at once because the user goes on.
-void BeadstarApp::onReadingOpened(frmMain* from)
+void BeadstarApp::onReadingOpened(MainWindow* from)
 {
     showResult();
     from->close();
     hideFarewell();
 }
 
-void BeadstarApp::onBack(frmBeadstarResult* from)
+void BeadstarApp::onBack(ResultWindow* from)
 {
     showMain();
     from->close();

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "desktop.h"
-#include "frmbeadstarresult.h"
-#include "frmfarewell.h"
-#include "frmmain.h"
+#include "farewellwindow.h"
 #include "instancelock.h"
+#include "mainwindow.h"
 #include "readingrecord.h"
+#include "resultwindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,34 +45,34 @@ public:
     bool start(const QString& fileToOpen = {});
 
     const ReadingRecord& record() const { return m_record; }
-    frmMain* mainWindow() const { return m_main; }
-    frmBeadstarResult* resultWindow() const { return m_result; }
-    frmFarewell* farewellWindow() const { return m_farewell; }
+    MainWindow* mainWindow() const { return m_main; }
+    ResultWindow* resultWindow() const { return m_result; }
+    FarewellWindow* farewellWindow() const { return m_farewell; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmMain* showMain();
+    MainWindow* showMain();
     void buildNextResult();
-    frmBeadstarResult* showResult();
+    ResultWindow* showResult();
     void showFarewell();
     void hideFarewell();
-    frmFarewell& farewell();
+    FarewellWindow& farewell();
 
-    void onReadingMade(frmMain* from);
-    void onReadingOpened(frmMain* from);
-    void onBack(frmBeadstarResult* from);
+    void onReadingMade(MainWindow* from);
+    void onReadingOpened(MainWindow* from);
+    void onBack(ResultWindow* from);
 
     Desktop& m_desktop;
     QSettings& m_settings;
     InstanceLock m_lock;
     ReadingRecord m_record;
-    QPointer<frmMain> m_main;
-    QPointer<frmBeadstarResult> m_result;
+    QPointer<MainWindow> m_main;
+    QPointer<ResultWindow> m_result;
     // Built but never shown; taken by the next reading.
-    QPointer<frmBeadstarResult> m_nextResult;
-    QPointer<frmFarewell> m_farewell;
+    QPointer<ResultWindow> m_nextResult;
+    QPointer<FarewellWindow> m_farewell;
 };
 
 } // namespace beadstar

@@ -8,7 +8,7 @@
 
 namespace beadstar {
 
-void EndProgram(Desktop& desktop)
+void endProgram(Desktop& desktop)
 {
     // Hiding rather than closing: a close would run the windows' own close
     // handlers, and those of the main and result windows bring the farewell

@@ -9,6 +9,6 @@ namespace beadstar {
 
 // Closes and destroys every window of the program, then ends the process
 // through the desktop.
-void EndProgram(Desktop& desktop);
+void endProgram(Desktop& desktop);
 
 } // namespace beadstar

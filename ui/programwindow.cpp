@@ -3,7 +3,7 @@
 
 #include "programwindow.h"
 
-#include "frmabout.h"
+#include "aboutdialog.h"
 #include "linklabel.h"
 #include "linktexts.h"
 #include "webpage.h"
@@ -15,37 +15,39 @@ namespace beadstar {
 void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
                              const std::function<bool()>& acceptsCommands)
 {
-    parts.lblCobrand->setText(coBrandBannerText());
-    parts.lblFullBrand->setText(fullBrandBannerText());
+    parts.coBrandBanner->setText(coBrandBannerText());
+    parts.fullBrandBanner->setText(fullBrandBannerText());
     // The co-brand banner starts in front; the start-up may swap them once.
-    parts.lblCobrand->raise();
+    parts.coBrandBanner->raise();
 
     Desktop* const seam = &desktop;
     const auto opens = [seam, acceptsCommands](WebPageKind kind) {
         return [seam, kind, acceptsCommands] {
             if (acceptsCommands())
-                OpenWebPage(*seam, kind);
+                openWebPage(*seam, kind);
         };
     };
-    QObject::connect(parts.mnuOnline, &QAction::triggered, parts.mnuOnline, opens(WebPageKind::OnlineHelpPage));
-    QObject::connect(parts.mnuVisit, &QAction::triggered, parts.mnuVisit, opens(WebPageKind::HomePage));
-    QObject::connect(parts.mnuUpdate, &QAction::triggered, parts.mnuUpdate, opens(WebPageKind::DownloadPage));
-    QObject::connect(parts.mnuDonate, &QAction::triggered, parts.mnuDonate, opens(WebPageKind::DonatePage));
-    QObject::connect(parts.mnuAbout, &QAction::triggered, parts.mnuAbout, [seam, acceptsCommands] {
+    QObject::connect(parts.onlineHelpAction, &QAction::triggered, parts.onlineHelpAction,
+                     opens(WebPageKind::OnlineHelpPage));
+    QObject::connect(parts.visitUsAction, &QAction::triggered, parts.visitUsAction, opens(WebPageKind::HomePage));
+    QObject::connect(parts.updateAction, &QAction::triggered, parts.updateAction, opens(WebPageKind::DownloadPage));
+    QObject::connect(parts.donateAction, &QAction::triggered, parts.donateAction, opens(WebPageKind::DonatePage));
+    QObject::connect(parts.aboutAction, &QAction::triggered, parts.aboutAction, [seam, acceptsCommands] {
         if (acceptsCommands())
-            frmAbout::showModal(*seam);
+            AboutDialog::showModal(*seam);
     });
-    QObject::connect(parts.lblCobrand, &LinkLabel::clicked, parts.lblCobrand, opens(WebPageKind::CoBrandPage));
-    QObject::connect(parts.lblFullBrand, &LinkLabel::clicked, parts.lblFullBrand, opens(WebPageKind::FullyBrandedPage));
+    QObject::connect(parts.coBrandBanner, &LinkLabel::clicked, parts.coBrandBanner, opens(WebPageKind::CoBrandPage));
+    QObject::connect(parts.fullBrandBanner, &LinkLabel::clicked, parts.fullBrandBanner,
+                     opens(WebPageKind::FullyBrandedPage));
 }
 
-BannerChoice CoBrand_Randomize(Desktop& desktop, QWidget& lblCobrand, QWidget& lblFullBrand)
+BannerChoice chooseBanner(Desktop& desktop, QWidget& coBrandBanner, QWidget& fullBrandBanner)
 {
     const BannerChoice choice = bannerChoiceFor(coBrandRandomNumber(desktop.randomUnit()));
     if (choice == BannerChoice::FullBrand)
-        lblFullBrand.raise();
+        fullBrandBanner.raise();
     else if (choice == BannerChoice::CoBrand)
-        lblCobrand.raise();
+        coBrandBanner.raise();
     return choice;
 }
 

@@ -19,21 +19,21 @@ class LinkLabel;
 // pair of banners at the bottom, of which one is in front.
 struct ProgramWindowParts
 {
-    QAction* mnuOnline;
-    QAction* mnuVisit;
-    QAction* mnuUpdate;
-    QAction* mnuAbout;
-    QAction* mnuDonate;
-    LinkLabel* lblCobrand;
-    LinkLabel* lblFullBrand;
+    QAction* onlineHelpAction;
+    QAction* visitUsAction;
+    QAction* updateAction;
+    QAction* aboutAction;
+    QAction* donateAction;
+    LinkLabel* coBrandBanner;
+    LinkLabel* fullBrandBanner;
 };
 
 // Both windows' forms name these parts alike.
 template <typename Form>
 ProgramWindowParts programWindowParts(const Form& form)
 {
-    return {form.mnuOnline, form.mnuVisit,   form.mnuUpdate,   form.mnuAbout,
-            form.mnuDonate, form.lblCobrand, form.lblFullBrand};
+    return {form.onlineHelpAction, form.visitUsAction, form.updateAction,   form.aboutAction,
+            form.donateAction,     form.coBrandBanner, form.fullBrandBanner};
 }
 
 // Gives the banners their texts, with the co-brand banner in front, and
@@ -44,6 +44,6 @@ void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
 
 // Draws a number from the desktop's generator and brings the chosen banner
 // to the front. Returns what it chose.
-BannerChoice CoBrand_Randomize(Desktop& desktop, QWidget& lblCobrand, QWidget& lblFullBrand);
+BannerChoice chooseBanner(Desktop& desktop, QWidget& coBrandBanner, QWidget& fullBrandBanner);
 
 } // namespace beadstar

@@ -3,13 +3,17 @@
 
 #include "theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <QHash>
@@ -246,6 +250,33 @@ protected:
     }
 };
 
+// The windows' tab pages cover the whole pane, its edge included: each page
+// holds one panel that draws its own edge where the pane's would be. Only
+// where the pages lie changes; everything is drawn by the program's style.
+class PagesOverPaneStyle : public QProxyStyle
+{
+public:
+    explicit PagesOverPaneStyle(QObject* owner)
+        : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(owner);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return QProxyStyle::subElementRect(element == SE_TabWidgetTabContents ? SE_TabWidgetTabPane : element, option,
+                                           widget);
+    }
+};
+
+// The pages also lie over the foot of the tabs, which reaches into the pane.
+void putPagesOverPane(QTabWidget& tabs)
+{
+    tabs.setStyle(new PagesOverPaneStyle(&tabs));
+    if (auto* pages = tabs.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pages->raise();
+}
+
 } // namespace
 
 void installFontSubstitutes()
@@ -264,8 +295,11 @@ void applyTheme(QWidget& window)
     window.installEventFilter(new TextRoom(&window));
     dress(window);
     const QList<QWidget*> children = window.findChildren<QWidget*>();
-    for (QWidget* child : children)
+    for (QWidget* child : children) {
         dress(*child);
+        if (auto* tabs = qobject_cast<QTabWidget*>(child))
+            putPagesOverPane(*tabs);
+    }
 }
 
 void placeWindow(QWidget& window)

@@ -21,7 +21,7 @@ constexpr qint64 kQuietDays = 14;
 
 } // namespace
 
-void CheckUpdateReminder(Desktop& desktop, QSettings& settings)
+void checkUpdateReminder(Desktop& desktop, QSettings& settings)
 {
     const QString valueName = EncodeText(u"Duration");
     const QDate today = desktop.today();
@@ -55,7 +55,7 @@ void CheckUpdateReminder(Desktop& desktop, QSettings& settings)
     storeToday();
     settings.endGroup();
     if (check)
-        OpenWebPage(desktop, WebPageKind::DownloadPage);
+        openWebPage(desktop, WebPageKind::DownloadPage);
 }
 
 } // namespace beadstar

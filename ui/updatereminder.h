@@ -11,6 +11,6 @@ namespace beadstar {
 
 // At start-up, at most once every two weeks, offers to open the download
 // page. The date of the last reminder is kept in settings.
-void CheckUpdateReminder(Desktop& desktop, QSettings& settings);
+void checkUpdateReminder(Desktop& desktop, QSettings& settings);
 
 } // namespace beadstar

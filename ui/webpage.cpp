@@ -5,14 +5,14 @@
 
 namespace beadstar {
 
-void OpenWebPage(Desktop& desktop, const QUrl& url)
+void openWebPage(Desktop& desktop, const QUrl& url)
 {
     desktop.openUrl(url);
 }
 
-void OpenWebPage(Desktop& desktop, WebPageKind kind)
+void openWebPage(Desktop& desktop, WebPageKind kind)
 {
-    OpenWebPage(desktop, webPageUrl(kind));
+    openWebPage(desktop, webPageUrl(kind));
 }
 
 } // namespace beadstar

@@ -11,8 +11,8 @@
 namespace beadstar {
 
 // The one place where the program hands an address to the browser.
-void OpenWebPage(Desktop& desktop, const QUrl& url);
+void openWebPage(Desktop& desktop, const QUrl& url);
 // Opens one of the maker's fixed pages.
-void OpenWebPage(Desktop& desktop, WebPageKind kind);
+void openWebPage(Desktop& desktop, WebPageKind kind);
 
 } // namespace beadstar

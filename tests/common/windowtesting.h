@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -94,6 +95,21 @@ inline ModalOutcome withModalWindow(const std::function<void()>& act, const std:
     return outcome;
 }
 
+// The result window's profile, row by row: the captions and the values
+// beside them.
+inline const QStringList kProfileCaptions{
+    QStringLiteral("signCaption"),           QStringLiteral("elementCaption"),
+    QStringLiteral("planetCaption"),         QStringLiteral("luckyNumberCaption"),
+    QStringLiteral("luckyColorCaption"),     QStringLiteral("luckyDayCaption"),
+    QStringLiteral("birthStoneCaption"),     QStringLiteral("qualityCaption"),
+    QStringLiteral("compatibilityCaption"),  QStringLiteral("famousPersonsCaption"),
+    QStringLiteral("positiveTraitsCaption"), QStringLiteral("negativeTraitsCaption")};
+inline const QStringList kProfileValues{QStringLiteral("signValue"),          QStringLiteral("elementValue"),
+                                        QStringLiteral("planetValue"),        QStringLiteral("luckyNumberValue"),
+                                        QStringLiteral("luckyColorValue"),    QStringLiteral("luckyDayValue"),
+                                        QStringLiteral("birthStoneValue"),    QStringLiteral("qualityValue"),
+                                        QStringLiteral("compatibilityValue"), QStringLiteral("famousPersonsValue")};
+
 // What a screen reader announces for widget: its accessible name, or what Qt
 // derives from it (a label's text, a button's caption).
 inline QString announcedName(QWidget& widget)
@@ -107,10 +123,13 @@ inline QStringList unnamedForScreenReaders(const QWidget& window)
 {
     QStringList unnamed;
     for (QWidget* child : window.findChildren<QWidget*>()) {
+        // Menus and tab pages are announced by their titles, the central
+        // widget and the menu bar by their windows.
+        const bool tabPage = child->parentWidget() && child->parentWidget()->parentWidget() &&
+                             qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget());
         if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")) ||
-            child->objectName() == QLatin1String("centralwidget") || child->objectName() == QLatin1String("menubar") ||
-            child->objectName().startsWith(QLatin1String("tab")) ||
-            child->objectName().startsWith(QLatin1String("mnu")))
+            child->objectName() == QLatin1String("centralwidget") || qobject_cast<QMenuBar*>(child) ||
+            qobject_cast<QMenu*>(child) || tabPage)
             continue;
         if (announcedName(*child).isEmpty())
             unnamed << child->objectName();

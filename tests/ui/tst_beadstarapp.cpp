@@ -64,7 +64,7 @@ private:
     void makeReading(const QString& name, int day, int month, int year);
     QStringList openAndReadInputDetails(const QString& path);
     QStringList visibleWindows() const;
-    frmBeadstarResult* resultWindowBuiltAhead() const;
+    ResultWindow* resultWindowBuiltAhead() const;
 
     testing::FakeDesktop m_desktop;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -99,10 +99,10 @@ QStringList BeadstarAppTest::visibleWindows() const
     return names;
 }
 
-frmBeadstarResult* BeadstarAppTest::resultWindowBuiltAhead() const
+ResultWindow* BeadstarAppTest::resultWindowBuiltAhead() const
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* result = qobject_cast<frmBeadstarResult*>(window);
+        auto* result = qobject_cast<ResultWindow*>(window);
         if (result && !result->isVisible() && result != m_app->resultWindow())
             return result;
     }
@@ -111,13 +111,13 @@ frmBeadstarResult* BeadstarAppTest::resultWindowBuiltAhead() const
 
 void BeadstarAppTest::makeReading(const QString& name, int day, int month, int year)
 {
-    frmMain* main = m_app->mainWindow();
+    MainWindow* main = m_app->mainWindow();
     QVERIFY(main);
-    main->findChild<QLineEdit*>(u"txtName"_s)->setText(name);
-    main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(day - 1);
-    main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(month - 1);
-    main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(year - 1900);
-    testing::clickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+    main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(name);
+    main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(day - 1);
+    main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(month - 1);
+    main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(year - 1900);
+    testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
 }
 
 void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner_data()
@@ -125,9 +125,9 @@ void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner_data()
     QTest::addColumn<double>("random");
     QTest::addColumn<QString>("front");
 
-    QTest::newRow("2: fully branded") << 0.2 << u"lblFullBrand"_s;
-    QTest::newRow("3: co-brand") << 0.35 << u"lblCobrand"_s;
-    QTest::newRow("7: as laid out") << 0.95 << u"lblCobrand"_s;
+    QTest::newRow("2: fully branded") << 0.2 << u"fullBrandBanner"_s;
+    QTest::newRow("3: co-brand") << 0.35 << u"coBrandBanner"_s;
+    QTest::newRow("7: as laid out") << 0.95 << u"coBrandBanner"_s;
 }
 
 void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner()
@@ -138,10 +138,10 @@ void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner()
 
     QVERIFY(m_app->start());
 
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
     QVERIFY(m_desktop.messages.isEmpty());     // the first start asks nothing
     QVERIFY(!m_settings->allKeys().isEmpty()); // but the reminder kept its date
-    auto* banners = m_app->mainWindow()->findChild<QWidget*>(u"fraFullBrand"_s);
+    auto* banners = m_app->mainWindow()->findChild<QWidget*>(u"bannerFrame"_s);
     const QPoint middle = banners->findChild<QWidget*>(front)->geometry().center();
     QCOMPARE(banners->childAt(middle)->objectName(), front);
     QCOMPARE(m_desktop.quitCalls, 0);
@@ -172,7 +172,7 @@ void BeadstarAppTest::shouldTakeOverLockOfDeadCopy()
     stale.close();
 
     QVERIFY(m_app->start());
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
 }
 
 void BeadstarAppTest::shouldShowReading_data()
@@ -191,16 +191,16 @@ void BeadstarAppTest::shouldShowReading()
     QFETCH(int, month);
     QFETCH(QString, sign);
     QVERIFY(m_app->start());
-    QPointer<frmMain> main = m_app->mainWindow();
+    QPointer<MainWindow> main = m_app->mainWindow();
 
     makeReading(u"Meera"_s, day, month, 1980);
 
     QCOMPARE(m_app->record().SunSign, sign);
     QTRY_VERIFY(!main); // destroyed, not just hidden
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     QVERIFY(!m_app->farewellWindow()); // not even built
 
-    frmBeadstarResult* result = m_app->resultWindow();
+    ResultWindow* result = m_app->resultWindow();
     const SignProfile& profile = SignTable()[static_cast<std::size_t>(*FindSignIndex(sign))];
     const QStringList expected{profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
                                profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
@@ -208,18 +208,18 @@ void BeadstarAppTest::shouldShowReading()
     QStringList shown;
     QStringList announced;
     for (int row = 0; row < 10; ++row) {
-        auto* value = result->findChild<QLabel*>(u"lblResult%1"_s.arg(row));
+        auto* value = result->findChild<QLabel*>(testing::kProfileValues[row]);
         shown << value->text();
         announced << testing::announcedName(*value);
     }
     QCOMPARE(shown, expected);
     QCOMPARE(announced, expected); // a screen reader reads the values, not only their captions
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits0"_s)->toPlainText(), profile.PositiveTraits);
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits1"_s)->toPlainText(), profile.NegativeTraits);
-    const QImage picture = result->findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage();
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), profile.PositiveTraits);
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), profile.NegativeTraits);
+    const QImage picture = result->findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage();
     QCOMPARE(picture, QPixmap(u":/signs/%1.jpg"_s.arg(sign.toLower())).toImage());
 
-    auto* report = result->findChild<QTextEdit*>(u"RTB"_s);
+    auto* report = result->findChild<QTextEdit*>(u"reportView"_s);
     QVERIFY(report->isReadOnly());
     const QString text = report->toPlainText();
     QVERIFY(text.contains(u"Meera"_s));
@@ -237,15 +237,15 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 {
     QVERIFY(m_app->start());
     makeReading(u"Ravi"_s, 25, 3, 1980);
-    QPointer<frmBeadstarResult> first = m_app->resultWindow();
+    QPointer<ResultWindow> first = m_app->resultWindow();
 
-    testing::clickWidget(first->findChild<QPushButton*>(u"cmdBack"_s));
+    testing::clickWidget(first->findChild<QPushButton*>(u"backButton"_s));
 
     QTRY_VERIFY(!first);
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
     QVERIFY(m_app->farewellWindow()); // shown during the close, then hidden
-    frmMain* main = m_app->mainWindow();
-    QCOMPARE(main->findChild<QLineEdit*>(u"txtName"_s)->text(), QString());
+    MainWindow* main = m_app->mainWindow();
+    QCOMPARE(main->findChild<QLineEdit*>(u"nameEdit"_s)->text(), QString());
     for (const auto* list : main->findChildren<QComboBox*>())
         QCOMPARE(list->currentIndex(), 0);
 
@@ -253,10 +253,10 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
     makeReading(QString(u" "_s), 1, 8, 2050);
     QCOMPARE(m_app->record().SunSign, u"Leo"_s);
     QCOMPARE(m_app->record().PersonName, QString());
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
-    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
@@ -265,15 +265,15 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
 {
     QVERIFY(m_app->start());
-    QPointer<frmBeadstarResult> ahead;
+    QPointer<ResultWindow> ahead;
     QTRY_VERIFY((ahead = resultWindowBuiltAhead()));
 
     makeReading(u"Ravi"_s, 25, 3, 1980);
 
     QCOMPARE(m_app->resultWindow(), ahead.data());
-    const auto looksAsNew = [this](frmBeadstarResult& shown) {
-        frmBeadstarResult fresh(m_desktop, m_app->record());
-        fresh.ShowSignProfile();
+    const auto looksAsNew = [this](ResultWindow& shown) {
+        ResultWindow fresh(m_desktop, m_app->record());
+        fresh.showSignProfile();
         fresh.showReport();
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
@@ -281,23 +281,24 @@ void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
         const QImage expected = fresh.grab().toImage();
         QApplication::setActiveWindow(&shown);
         QCOMPARE(shown.grab().toImage(), expected);
-        QCOMPARE(shown.findChild<QTabWidget*>(u"TS"_s)->currentIndex(), 0);
-        QCOMPARE(shown.findChild<QTextEdit*>(u"RTB"_s)->toHtml(), fresh.findChild<QTextEdit*>(u"RTB"_s)->toHtml());
+        QCOMPARE(shown.findChild<QTabWidget*>(u"readingTabs"_s)->currentIndex(), 0);
+        QCOMPARE(shown.findChild<QTextEdit*>(u"reportView"_s)->toHtml(),
+                 fresh.findChild<QTextEdit*>(u"reportView"_s)->toHtml());
     };
     looksAsNew(*ahead);
     QVERIFY(!QTest::currentTestFailed());
 
     // What the reader did to the first window must not reach the second.
-    ahead->findChild<QTabWidget*>(u"TS"_s)->setCurrentIndex(1);
-    testing::clickWidget(ahead->findChild<QPushButton*>(u"cmdBack"_s));
+    ahead->findChild<QTabWidget*>(u"readingTabs"_s)->setCurrentIndex(1);
+    testing::clickWidget(ahead->findChild<QPushButton*>(u"backButton"_s));
     QTRY_VERIFY(!ahead);
-    QPointer<frmBeadstarResult> second;
+    QPointer<ResultWindow> second;
     QTRY_VERIFY((second = resultWindowBuiltAhead()));
     makeReading(u"Meera"_s, 1, 8, 1990);
 
     QCOMPARE(m_app->resultWindow(), second.data());
-    QCOMPARE(second->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
-    QVERIFY(!second->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(u"Ravi"_s));
+    QCOMPARE(second->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
+    QVERIFY(!second->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(u"Ravi"_s));
     looksAsNew(*second);
 }
 
@@ -308,21 +309,21 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
     const QString path = m_dir->filePath(u"ravi.bsr"_s);
     m_desktop.fileNames.enqueue(path);
 
-    testing::clickWidget(m_app->resultWindow()->findChild<QPushButton*>(u"cmdSave"_s));
+    testing::clickWidget(m_app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), serializeReading({u"Leo"_s, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
-    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
     makeReading(u"Ravi"_s, 25, 3, 1980);
-    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
     m_desktop.fileNames.enqueue(path);
-    QPointer<frmMain> main = m_app->mainWindow();
+    QPointer<MainWindow> main = m_app->mainWindow();
 
-    testing::clickWidget(main->findChild<QPushButton*>(u"cmdOpen"_s));
+    testing::clickWidget(main->findChild<QPushButton*>(u"openButton"_s));
 
     QCOMPARE(m_app->record().SunSign, u"Leo"_s);
     QCOMPARE(m_app->record().PersonName, u"Ravi"_s);
@@ -330,9 +331,10 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
     QCOMPARE(m_app->record().BirthMonthName, u"August"_s);
     QCOMPARE(m_app->record().BirthYear, 1980);
     QTRY_VERIFY(!main);
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Leo"_s);
-    QVERIFY(m_app->resultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().contains(BeadTable(12).BeadName));
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
+    QVERIFY(
+        m_app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(BeadTable(12).BeadName));
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
@@ -341,11 +343,11 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 QStringList BeadstarAppTest::openAndReadInputDetails(const QString& path)
 {
     m_desktop.fileNames.enqueue(path);
-    testing::clickWidget(m_app->mainWindow()->findChild<QPushButton*>(u"cmdOpen"_s));
-    if (visibleWindows() != QStringList{u"frmBeadstarResult"_s})
+    testing::clickWidget(m_app->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
+    if (visibleWindows() != QStringList{u"ResultWindow"_s})
         return {};
     const QStringList lines =
-        m_app->resultWindow()->findChild<QTextEdit*>(u"RTB"_s)->toPlainText().remove(u'\r').split(u'\n');
+        m_app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().remove(u'\r').split(u'\n');
     QStringList details;
     for (const QString& line : lines) {
         if (line.startsWith(u"Name:"_s) || line.startsWith(u"Date of Birth:"_s))
@@ -390,17 +392,17 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     // What the file shows at a fresh start, before any reading was made.
     const QStringList fresh = openAndReadInputDetails(path);
     QCOMPARE(fresh.size(), 2);
-    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
 
     makeReading(u"Asha Rao"_s, 5, 8, 1990);
     QCOMPARE(m_app->record().SunSign, u"Leo"_s);
-    testing::findAction(*m_app->resultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
     const QStringList shown = openAndReadInputDetails(path);
 
     QCOMPARE(shown, details.isEmpty() ? fresh : details);
     if (details.isEmpty())
         QCOMPARE(shown.first(), u"Name: "_s);
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), u"Capricorn"_s);
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Capricorn"_s);
     const ReadingRecord& now = m_app->record();
     QCOMPARE(now.PersonName, record.PersonName);
     QCOMPARE(now.BirthDay, record.BirthDay);
@@ -412,15 +414,15 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
 void BeadstarAppTest::shouldKeepInitialContentForUnknownSign()
 {
     QVERIFY(m_app->start());
-    frmBeadstarResult result(m_desktop, m_app->record());
-    const QString before = result.findChild<QLabel*>(u"lblResult0"_s)->text();
-    const QImage picture = result.findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage();
+    ResultWindow result(m_desktop, m_app->record());
+    const QString before = result.findChild<QLabel*>(u"signValue"_s)->text();
+    const QImage picture = result.findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage();
 
-    result.ShowSignProfile(); // the record holds no sign yet
+    result.showSignProfile(); // the record holds no sign yet
 
     QCOMPARE(before, u"Sagittarius"_s);
-    QCOMPARE(result.findChild<QLabel*>(u"lblResult0"_s)->text(), before);
-    QCOMPARE(result.findChild<QLabel*>(u"picSunSign"_s)->pixmap().toImage(), picture);
+    QCOMPARE(result.findChild<QLabel*>(u"signValue"_s)->text(), before);
+    QCOMPARE(result.findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage(), picture);
 }
 
 void BeadstarAppTest::shouldOpenFileGivenAtStart_data()
@@ -459,16 +461,16 @@ void BeadstarAppTest::shouldOpenFileGivenAtStart()
         QCOMPARE(m_desktop.messages.size(), 1);
         QCOMPARE(m_desktop.messages[0].text, u"Please Check The File."_s);
         QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Critical);
-        QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+        QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
         QVERIFY(m_app->record().SunSign.isEmpty());
         return;
     }
     QVERIFY(m_desktop.messages.isEmpty());
     QCOMPARE(m_app->record().SunSign, shownSign);
     QTRY_VERIFY(!m_app->mainWindow());
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"lblResult0"_s)->text(), shownSign);
-    const auto* traits = m_app->resultWindow()->findChild<QPlainTextEdit*>(u"txtTraits0"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), shownSign);
+    const auto* traits = m_app->resultWindow()->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s);
     QCOMPARE(traits->toPlainText(), SignTable()[static_cast<std::size_t>(*FindSignIndex(shownSign))].PositiveTraits);
 }
 
@@ -494,12 +496,12 @@ void BeadstarAppTest::shouldShowFarewellOnLeaving()
         fromResult ? static_cast<QMainWindow*>(m_app->resultWindow()) : static_cast<QMainWindow*>(m_app->mainWindow());
 
     if (byMenu)
-        testing::findAction(*window, u"mnuExit"_s)->trigger();
+        testing::findAction(*window, u"exitAction"_s)->trigger();
     else
         window->close();
 
     QTRY_VERIFY(!window);
-    QCOMPARE(visibleWindows(), QStringList{u"frmFarewell"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"FarewellWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0); // leaving is not yet the end
 
     m_app->farewellWindow()->close();

@@ -3,7 +3,7 @@
 
 #include "buildconfig.h"
 #include "fakedesktop.h"
-#include "frmbeadstarresult.h"
+#include "resultwindow.h"
 #include "pdftools.h"
 #include "readingrecord.h"
 #include "signtable.h"
@@ -76,9 +76,9 @@ private:
 QStringList CommandLineTest::reportBoxLines(const ReadingRecord& record, int& pictures)
 {
     testing::FakeDesktop desktop;
-    frmBeadstarResult window(desktop, record);
+    ResultWindow window(desktop, record);
     window.showReport();
-    QStringList lines = window.findChild<QTextEdit*>(u"RTB"_s)->toPlainText().split(u'\n');
+    QStringList lines = window.findChild<QTextEdit*>(u"reportView"_s)->toPlainText().split(u'\n');
     pictures = 0;
     for (QString& line : lines) {
         if (line == QString(QChar::ObjectReplacementCharacter)) {

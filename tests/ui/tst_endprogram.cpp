@@ -57,7 +57,7 @@ void TestEndProgram::closesEveryWindowAndQuits()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 
     FakeDesktop desktop;
-    beadstar::EndProgram(desktop);
+    beadstar::endProgram(desktop);
 
     QCOMPARE(desktop.quitCalls, 1);
     QVERIFY(!shown->isVisible());

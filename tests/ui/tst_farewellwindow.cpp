@@ -3,7 +3,7 @@
 
 #include "beadstarapp.h"
 #include "fakedesktop.h"
-#include "frmfarewell.h"
+#include "farewellwindow.h"
 #include "webpages.h"
 #include "windowtesting.h"
 
@@ -23,7 +23,7 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using beadstar::frmFarewell;
+using beadstar::FarewellWindow;
 using beadstar::MessageIcon;
 using beadstar::testing::FakeDesktop;
 
@@ -38,7 +38,7 @@ struct Farewell
     explicit Farewell(double r = 0.0)
     {
         desktop.randoms.enqueue(r);
-        window = new frmFarewell(desktop);
+        window = new FarewellWindow(desktop);
     }
     ~Farewell() { delete window.data(); }
 
@@ -48,7 +48,7 @@ struct Farewell
         return beadstar::testing::child<T>(*window, name);
     }
     QLineEdit* edit(const QString& name) const { return child<QLineEdit>(name); }
-    QPlainTextEdit* message() const { return child<QPlainTextEdit>(u"txtMessage"_s); }
+    QPlainTextEdit* message() const { return child<QPlainTextEdit>(u"messageEdit"_s); }
 
     void showActive()
     {
@@ -58,7 +58,7 @@ struct Farewell
     }
 
     FakeDesktop desktop;
-    QPointer<frmFarewell> window;
+    QPointer<FarewellWindow> window;
 };
 
 void setIfTouched(QLineEdit* edit, const QString& text)
@@ -127,39 +127,39 @@ void TestFarewellWindow::laidOut_data()
     const QString site = beadstar::makerMainSiteDisplayName();
 
     // Positions are the laid-out twips divided by 15.
-    QTest::newRow("cmdClose") << u"cmdClose"_s << u"frmFarewell"_s << QRect(400, 184, 83, 25) << u"E&xit"_s << sans
-                              << 8.25 << false << false << none;
-    QTest::newRow("Check1") << u"Check1"_s << u"frmFarewell"_s << QRect(2, 136, 479, 37)
-                            << u"Click Here To Visit "_s + site + u" Now"_s << verdana << 14.25 << false << false
-                            << QColor(0, 0, 192);
-    QTest::newRow("Picture1") << u"Picture1"_s << u"frmFarewell"_s << QRect(24, 8, 32, 32) << QString() << sans << 8.25
-                              << false << false << none;
-    QTest::newRow("Label1") << u"Label1"_s << u"frmFarewell"_s << QRect(72, 16, 370, 24) << u"Beadstar v1.0"_s << sans
-                            << 13.5 << false << false << none;
-    QTest::newRow("Label2") << u"Label2"_s << u"frmFarewell"_s << QRect(8, 56, 465, 73) << QString() << verdana << 9.75
-                            << true << false << none;
-    QTest::newRow("Frame2") << u"Frame2"_s << u"frmFarewell"_s << QRect(8, 216, 471, 97) << u"Refer A Friend"_s
-                            << verdana << 9.75 << true << false << QColor(Qt::white);
-    QTest::newRow("txtName") << u"txtName"_s << u"Frame2"_s << QRect(6, 24, 225, 19) << u"Your Name"_s << sans << 8.25
-                             << false << false << none;
-    QTest::newRow("cmdSubmit") << u"cmdSubmit"_s << u"Frame2"_s << QRect(128, 72, 225, 19) << u"Refer A Friend &Now"_s
-                               << verdana << 8.25 << true << false << none;
-    QTest::newRow("txtEmail") << u"txtEmail"_s << u"Frame2"_s << QRect(240, 24, 225, 19) << u"Your Email Address"_s
-                              << sans << 8.25 << false << false << none;
-    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << u"Frame2"_s << QRect(240, 48, 225, 19)
-                                    << u"Friend's Email Address"_s << sans << 8.25 << false << false << none;
-    QTest::newRow("txtFriendName") << u"txtFriendName"_s << u"Frame2"_s << QRect(6, 48, 225, 19) << u"Friend's Name"_s
-                                   << sans << 8.25 << false << false << none;
-    QTest::newRow("txtMessage") << u"txtMessage"_s << u"Frame2"_s << QRect(320, 240, 121, 33) << u"Your Message\n"_s
+    QTest::newRow("exitButton") << u"exitButton"_s << u"FarewellWindow"_s << QRect(400, 184, 83, 25) << u"E&xit"_s
                                 << sans << 8.25 << false << false << none;
-    QTest::newRow("Frame6") << u"Frame6"_s << u"frmFarewell"_s << QRect(488, 8, 249, 305)
-                            << u"Download Starloom Softwares"_s << verdana << 9.75 << true << false
-                            << QColor(Qt::white);
-    QTest::newRow("Label3") << u"Label3"_s << u"Frame6"_s << QRect(8, 24, 233, 257) << QString() << verdana << 9.0
-                            << false << false << QColor(Qt::white);
-    QTest::newRow("lblGoToHome") << u"lblGoToHome"_s << u"Frame6"_s << QRect(5, 283, 239, 14)
-                                 << u"Click Here To Visit Starloom Softwares"_s << verdana << 9.0 << true << true
-                                 << QColor(255, 255, 0);
+    QTest::newRow("visitNowButton") << u"visitNowButton"_s << u"FarewellWindow"_s << QRect(2, 136, 479, 37)
+                                    << u"Click Here To Visit "_s + site + u" Now"_s << verdana << 14.25 << false
+                                    << false << QColor(0, 0, 192);
+    QTest::newRow("iconLabel") << u"iconLabel"_s << u"FarewellWindow"_s << QRect(24, 8, 32, 32) << QString() << sans
+                               << 8.25 << false << false << none;
+    QTest::newRow("titleLabel") << u"titleLabel"_s << u"FarewellWindow"_s << QRect(72, 16, 370, 24)
+                                << u"Beadstar v1.0"_s << sans << 13.5 << false << false << none;
+    QTest::newRow("appealLabel") << u"appealLabel"_s << u"FarewellWindow"_s << QRect(8, 56, 465, 73) << QString()
+                                 << verdana << 9.75 << true << false << none;
+    QTest::newRow("referralGroup") << u"referralGroup"_s << u"FarewellWindow"_s << QRect(8, 216, 471, 97)
+                                   << u"Refer A Friend"_s << verdana << 9.75 << true << false << QColor(Qt::white);
+    QTest::newRow("senderNameEdit") << u"senderNameEdit"_s << u"referralGroup"_s << QRect(6, 24, 225, 19)
+                                    << u"Your Name"_s << sans << 8.25 << false << false << none;
+    QTest::newRow("referButton") << u"referButton"_s << u"referralGroup"_s << QRect(128, 72, 225, 19)
+                                 << u"Refer A Friend &Now"_s << verdana << 8.25 << true << false << none;
+    QTest::newRow("senderEmailEdit") << u"senderEmailEdit"_s << u"referralGroup"_s << QRect(240, 24, 225, 19)
+                                     << u"Your Email Address"_s << sans << 8.25 << false << false << none;
+    QTest::newRow("friendEmailEdit") << u"friendEmailEdit"_s << u"referralGroup"_s << QRect(240, 48, 225, 19)
+                                     << u"Friend's Email Address"_s << sans << 8.25 << false << false << none;
+    QTest::newRow("friendNameEdit") << u"friendNameEdit"_s << u"referralGroup"_s << QRect(6, 48, 225, 19)
+                                    << u"Friend's Name"_s << sans << 8.25 << false << false << none;
+    QTest::newRow("messageEdit") << u"messageEdit"_s << u"referralGroup"_s << QRect(320, 240, 121, 33)
+                                 << u"Your Message\n"_s << sans << 8.25 << false << false << none;
+    QTest::newRow("catalogueGroup") << u"catalogueGroup"_s << u"FarewellWindow"_s << QRect(488, 8, 249, 305)
+                                    << u"Download Starloom Softwares"_s << verdana << 9.75 << true << false
+                                    << QColor(Qt::white);
+    QTest::newRow("catalogueLabel") << u"catalogueLabel"_s << u"catalogueGroup"_s << QRect(8, 24, 233, 257) << QString()
+                                    << verdana << 9.0 << false << false << QColor(Qt::white);
+    QTest::newRow("catalogueLink") << u"catalogueLink"_s << u"catalogueGroup"_s << QRect(5, 283, 239, 14)
+                                   << u"Click Here To Visit Starloom Softwares"_s << verdana << 9.0 << true << true
+                                   << QColor(255, 255, 0);
 }
 
 void TestFarewellWindow::laidOut()
@@ -209,7 +209,7 @@ void TestFarewellWindow::laidOut()
 void TestFarewellWindow::windowAndFocus()
 {
     Farewell farewell;
-    frmFarewell* window = farewell.window;
+    FarewellWindow* window = farewell.window;
 
     QCOMPARE(window->windowTitle(), u"Beadstar v1.0"_s);
     QCOMPARE(window->size(), QSize(741, 315));
@@ -223,60 +223,60 @@ void TestFarewellWindow::windowAndFocus()
     QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(window->autoFillBackground());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
-    for (const QString& frame : {u"Frame2"_s, u"Frame6"_s}) {
+    for (const QString& frame : {u"referralGroup"_s, u"catalogueGroup"_s}) {
         const auto* widget = farewell.child<QGroupBox>(frame);
         QVERIFY(widget->autoFillBackground());
         QCOMPARE(widget->palette().color(QPalette::Window), QColor(0, 0, 128));
     }
-    const auto* check1 = farewell.child<QPushButton>(u"Check1"_s);
+    const auto* check1 = farewell.child<QPushButton>(u"visitNowButton"_s);
     QVERIFY(check1->isCheckable());
     QVERIFY(!check1->isChecked());
-    for (const QString& link : {u"Check1"_s, u"lblGoToHome"_s})
+    for (const QString& link : {u"visitNowButton"_s, u"catalogueLink"_s})
         QCOMPARE(farewell.child<QWidget>(link)->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(farewell.child<QLabel>(u"Label3"_s)->text().size(), 615);
-    const QPixmap icon = farewell.child<QLabel>(u"Picture1"_s)->pixmap();
+    QCOMPARE(farewell.child<QLabel>(u"catalogueLabel"_s)->text().size(), 615);
+    const QPixmap icon = farewell.child<QLabel>(u"iconLabel"_s)->pixmap();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(!window->windowIcon().isNull());
 
     // With the substitute fonts every text still fits where it is laid out.
-    for (const QString& name : {u"Label3"_s, u"Label1"_s}) {
+    for (const QString& name : {u"catalogueLabel"_s, u"titleLabel"_s}) {
         const auto* label = farewell.child<QLabel>(name);
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
     }
-    for (const QString& name : {u"lblGoToHome"_s, u"Check1"_s, u"cmdClose"_s, u"cmdSubmit"_s}) {
+    for (const QString& name : {u"catalogueLink"_s, u"visitNowButton"_s, u"exitButton"_s, u"referButton"_s}) {
         const auto* widget = farewell.child<QWidget>(name);
-        const QString text = name == u"lblGoToHome"_s ? static_cast<const QLabel*>(widget)->text()
-                                                      : static_cast<const QPushButton*>(widget)->text();
+        const QString text = name == u"catalogueLink"_s ? static_cast<const QLabel*>(widget)->text()
+                                                        : static_cast<const QPushButton*>(widget)->text();
         QVERIFY2(widget->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) <= widget->width(),
                  qPrintable(name));
     }
-    QVERIFY(farewell.child<QLabel>(u"Label3"_s)->wordWrap());
-    QVERIFY(farewell.child<QLabel>(u"Label2"_s)->wordWrap());
+    QVERIFY(farewell.child<QLabel>(u"catalogueLabel"_s)->wordWrap());
+    QVERIFY(farewell.child<QLabel>(u"appealLabel"_s)->wordWrap());
 
     // The message box lies below the frame's visible part, yet takes part.
-    const auto* txtMessage = farewell.message();
-    QVERIFY(txtMessage->y() >= txtMessage->parentWidget()->height());
-    QCOMPARE(txtMessage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const auto* messageEdit = farewell.message();
+    QVERIFY(messageEdit->y() >= messageEdit->parentWidget()->height());
+    QCOMPARE(messageEdit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     farewell.showActive();
-    QCOMPARE(QApplication::focusWidget(), farewell.child<QWidget>(u"cmdClose"_s));
+    QCOMPARE(QApplication::focusWidget(), farewell.child<QWidget>(u"exitButton"_s));
 
     // Tab order: walk the focus chain as the Tab key does.
     QStringList order;
-    QWidget* current = farewell.child<QWidget>(u"cmdClose"_s);
+    QWidget* current = farewell.child<QWidget>(u"exitButton"_s);
     do {
         if (current->focusPolicy() & Qt::TabFocus)
             order << current->objectName();
         current = current->nextInFocusChain();
-    } while (current != farewell.child<QWidget>(u"cmdClose"_s) && order.size() < 20);
-    QCOMPARE(order, (QStringList{u"cmdClose"_s, u"Check1"_s, u"txtName"_s, u"cmdSubmit"_s, u"txtEmail"_s,
-                                 u"txtFriendEmail"_s, u"txtFriendName"_s, u"txtMessage"_s}));
-    QVERIFY(txtMessage->tabChangesFocus());
+    } while (current != farewell.child<QWidget>(u"exitButton"_s) && order.size() < 20);
+    QCOMPARE(order, (QStringList{u"exitButton"_s, u"visitNowButton"_s, u"senderNameEdit"_s, u"referButton"_s,
+                                 u"senderEmailEdit"_s, u"friendEmailEdit"_s, u"friendNameEdit"_s, u"messageEdit"_s}));
+    QVERIFY(messageEdit->tabChangesFocus());
 
     // Assistive tools tell each box apart, also once it has been emptied,
     // and name the icon, which has no text of its own.
     QStringList accessibleNames;
-    for (const QString& name : order + QStringList{u"Picture1"_s}) {
+    for (const QString& name : order + QStringList{u"iconLabel"_s}) {
         auto* widget = farewell.child<QWidget>(name);
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->clear();
@@ -324,7 +324,7 @@ void TestFarewellWindow::appeal()
 
     Farewell farewell(r);
     QVERIFY(farewell.desktop.randoms.isEmpty());
-    const auto* label = farewell.child<QLabel>(u"Label2"_s);
+    const auto* label = farewell.child<QLabel>(u"appealLabel"_s);
     QCOMPARE(label->text(), appeal.arg(beadstar::makerMainSiteDisplayName()));
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
@@ -389,20 +389,20 @@ void TestFarewellWindow::submit()
 
     Farewell farewell;
     farewell.showActive();
-    setIfTouched(farewell.edit(u"txtName"_s), name);
-    setIfTouched(farewell.edit(u"txtEmail"_s), email);
-    setIfTouched(farewell.edit(u"txtFriendName"_s), friendName);
-    setIfTouched(farewell.edit(u"txtFriendEmail"_s), friendEmail);
+    setIfTouched(farewell.edit(u"senderNameEdit"_s), name);
+    setIfTouched(farewell.edit(u"senderEmailEdit"_s), email);
+    setIfTouched(farewell.edit(u"friendNameEdit"_s), friendName);
+    setIfTouched(farewell.edit(u"friendEmailEdit"_s), friendEmail);
     if (messageBox.isNull()) {
         farewell.message()->setFocus(Qt::TabFocusReason);
         farewell.message()->clear();
-        farewell.child<QWidget>(u"cmdClose"_s)->setFocus(Qt::TabFocusReason);
+        farewell.child<QWidget>(u"exitButton"_s)->setFocus(Qt::TabFocusReason);
     } else if (messageBox != kUntouched) {
         farewell.message()->setPlainText(messageBox);
     }
 
-    auto* cmdSubmit = farewell.child<QPushButton>(u"cmdSubmit"_s);
-    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    auto* referButton = farewell.child<QPushButton>(u"referButton"_s);
+    QTest::mouseClick(referButton, Qt::LeftButton);
 
     if (!refusal.isEmpty()) {
         QCOMPARE(farewell.desktop.messages.size(), 1);
@@ -429,10 +429,10 @@ void TestFarewellWindow::submit()
     // The window stays as it was, the boxes keep their texts.
     QVERIFY(farewell.window->isVisible());
     if (name != kUntouched)
-        QCOMPARE(farewell.edit(u"txtName"_s)->text(), name);
+        QCOMPARE(farewell.edit(u"senderNameEdit"_s)->text(), name);
 
     // A second press checks the boxes afresh and does the same again.
-    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(referButton, Qt::LeftButton);
     QCOMPARE(farewell.desktop.messages.size() + farewell.desktop.openedUrls.size(), 2);
 }
 
@@ -441,10 +441,10 @@ void TestFarewellWindow::placeholders_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("placeholder");
 
-    QTest::newRow("txtName") << u"txtName"_s << u"Your Name"_s;
-    QTest::newRow("txtEmail") << u"txtEmail"_s << u"Your Email Address"_s;
-    QTest::newRow("txtFriendName") << u"txtFriendName"_s << u"Friend's Name"_s;
-    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << u"Friend's Email Address"_s;
+    QTest::newRow("senderNameEdit") << u"senderNameEdit"_s << u"Your Name"_s;
+    QTest::newRow("senderEmailEdit") << u"senderEmailEdit"_s << u"Your Email Address"_s;
+    QTest::newRow("friendNameEdit") << u"friendNameEdit"_s << u"Friend's Name"_s;
+    QTest::newRow("friendEmailEdit") << u"friendEmailEdit"_s << u"Friend's Email Address"_s;
 }
 
 void TestFarewellWindow::placeholders()
@@ -455,7 +455,7 @@ void TestFarewellWindow::placeholders()
     Farewell farewell;
     farewell.showActive();
     QLineEdit* edit = farewell.edit(box);
-    QWidget* elsewhere = farewell.child<QWidget>(u"cmdClose"_s);
+    QWidget* elsewhere = farewell.child<QWidget>(u"exitButton"_s);
 
     QCOMPARE(edit->text(), placeholder);
     edit->setFocus(Qt::TabFocusReason);
@@ -494,7 +494,7 @@ void TestFarewellWindow::hiddenMessageBox()
     Farewell farewell;
     farewell.showActive();
     QPlainTextEdit* box = farewell.message();
-    QWidget* elsewhere = farewell.child<QWidget>(u"cmdClose"_s);
+    QWidget* elsewhere = farewell.child<QWidget>(u"exitButton"_s);
 
     // Its first text is not the placeholder, so focusing it clears nothing.
     box->setFocus(Qt::TabFocusReason);
@@ -511,10 +511,10 @@ void TestFarewellWindow::spaceFilter_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("filtered");
 
-    QTest::newRow("txtEmail") << u"txtEmail"_s << true;
-    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << true;
-    QTest::newRow("txtName") << u"txtName"_s << false;
-    QTest::newRow("txtFriendName") << u"txtFriendName"_s << false;
+    QTest::newRow("senderEmailEdit") << u"senderEmailEdit"_s << true;
+    QTest::newRow("friendEmailEdit") << u"friendEmailEdit"_s << true;
+    QTest::newRow("senderNameEdit") << u"senderNameEdit"_s << false;
+    QTest::newRow("friendNameEdit") << u"friendNameEdit"_s << false;
 }
 
 void TestFarewellWindow::spaceFilter()
@@ -549,7 +549,7 @@ void TestFarewellWindow::check1OpensHomePageOncePerClick()
 {
     Farewell farewell;
     farewell.showActive();
-    auto* check1 = farewell.child<QPushButton>(u"Check1"_s);
+    auto* check1 = farewell.child<QPushButton>(u"visitNowButton"_s);
     const QUrl home = beadstar::webPageUrl(beadstar::WebPageKind::HomePage);
 
     QTest::mouseClick(check1, Qt::LeftButton);
@@ -567,7 +567,7 @@ void TestFarewellWindow::goToHome()
 {
     Farewell farewell;
     farewell.showActive();
-    auto* link = farewell.child<QLabel>(u"lblGoToHome"_s);
+    auto* link = farewell.child<QLabel>(u"catalogueLink"_s);
 
     QTest::mouseClick(link, Qt::RightButton);
     QVERIFY(farewell.desktop.openedUrls.isEmpty());
@@ -595,7 +595,7 @@ void TestFarewellWindow::closingEndsTheProgram()
     other->setWindowTitle(u"other"_s);
 
     if (byExitButton)
-        QTest::mouseClick(farewell->child<QPushButton>(u"cmdClose"_s), Qt::LeftButton);
+        QTest::mouseClick(farewell->child<QPushButton>(u"exitButton"_s), Qt::LeftButton);
     else
         QVERIFY(farewell->window->close());
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "aboutdialog.h"
 #include "beadstarapp.h"
 #include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmbeadstarresult.h"
-#include "frmfarewell.h"
-#include "frmmain.h"
+#include "farewellwindow.h"
+#include "mainwindow.h"
 #include "readingfile.h"
+#include "resultwindow.h"
 #include "signtable.h"
 #include "translation.h"
 #include "translations.h"
@@ -273,12 +273,12 @@ struct Windows
 
     void makeReading(const QString& name, int day, int month, int year)
     {
-        frmMain* main = app->mainWindow();
-        main->findChild<QLineEdit*>(u"txtName"_s)->setText(name);
-        main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(day - 1);
-        main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(month - 1);
-        main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(year - 1900);
-        testing::clickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+        MainWindow* main = app->mainWindow();
+        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(name);
+        main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(day - 1);
+        main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(month - 1);
+        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(year - 1900);
+        testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
     }
 
     // window: "main", "about", "farewell <r>", "result <month> <tab>".
@@ -290,17 +290,17 @@ struct Windows
             startApp();
             shown = app->mainWindow();
         } else if (words[0] == u"about") {
-            own = std::make_unique<frmAbout>(desktop);
+            own = std::make_unique<AboutDialog>(desktop);
             shown = own.get();
         } else if (words[0] == u"farewell") {
             desktop.randoms.enqueue(words[1].toDouble());
-            own = std::make_unique<frmFarewell>(desktop);
+            own = std::make_unique<FarewellWindow>(desktop);
             shown = own.get();
         } else if (words[0] == u"result") {
             startApp();
             makeReading(u"Meera"_s, 10, words[1].toInt(), 1990);
-            frmBeadstarResult* result = app->resultWindow();
-            result->findChild<QTabWidget*>(u"TS"_s)->setCurrentIndex(words[2].toInt());
+            ResultWindow* result = app->resultWindow();
+            result->findChild<QTabWidget*>(u"readingTabs"_s)->setCurrentIndex(words[2].toInt());
             shown = result;
         }
         if (shown == nullptr)
@@ -347,7 +347,7 @@ void TestHindi::initTestCase()
 {
     BeadstarApp::prepareApplication();
     // LANGUAGE=hi, set before the application existed, chose Hindi.
-    QCOMPARE(QCoreApplication::translate("frmMain", "Personal Details"), hindiOf(u"Personal Details"_s));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Personal Details"), hindiOf(u"Personal Details"_s));
     QVERIFY(hasDevanagari(hindiOf(u"Personal Details"_s)));
 }
 
@@ -450,20 +450,20 @@ void TestHindi::shouldReadInHindiAndKeepEnglishKeys()
 
     QCOMPARE(windows.app->record().SunSign, u"Leo"_s);
     QCOMPARE(windows.app->record().BirthMonthName, u"August"_s);
-    frmBeadstarResult* result = windows.app->resultWindow();
+    ResultWindow* result = windows.app->resultWindow();
     QVERIFY(result);
     const SignProfile& leo = SignTable()[static_cast<std::size_t>(*FindSignIndex(u"Leo"_s))];
     const QString english[] = {leo.SignName, leo.Element,    leo.Planet,  leo.LuckyNumber,   leo.LuckyColor,
                                leo.LuckyDay, leo.BirthStone, leo.Quality, leo.Compatibility, leo.FamousPersons};
     for (int row = 0; row < 10; ++row) {
-        const QString shown = result->findChild<QLabel*>(u"lblResult%1"_s.arg(row))->text();
+        const QString shown = result->findChild<QLabel*>(testing::kProfileValues[row])->text();
         QCOMPARE(shown, hindiFile().value(english[row], english[row]));
     }
-    QVERIFY(hasDevanagari(result->findChild<QLabel*>(u"lblResult0"_s)->text()));
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits0"_s)->toPlainText(), hindiOf(leo.PositiveTraits));
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"txtTraits1"_s)->toPlainText(), hindiOf(leo.NegativeTraits));
+    QVERIFY(hasDevanagari(result->findChild<QLabel*>(u"signValue"_s)->text()));
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), hindiOf(leo.PositiveTraits));
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), hindiOf(leo.NegativeTraits));
 
-    const QString report = result->findChild<QTextEdit*>(u"RTB"_s)->toPlainText();
+    const QString report = result->findChild<QTextEdit*>(u"reportView"_s)->toPlainText();
     const QString birthDate =
         hindiOf(u"Date of Birth: %1 %2, %3"_s).arg(hindiOf(u"August"_s), QString::number(5), QString::number(1990));
     QVERIFY2(report.contains(birthDate), qPrintable(birthDate));
@@ -495,7 +495,7 @@ void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     windows.makeReading(u"Meera"_s, 5, 8, 1990);
     const QString path = windows.dir.filePath(u"meera.bsr"_s);
     windows.desktop.fileNames.enqueue(path);
-    testing::clickWidget(windows.app->resultWindow()->findChild<QPushButton*>(u"cmdSave"_s));
+    testing::clickWidget(windows.app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -503,10 +503,10 @@ void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
 
     // A later start in the other language: a fresh main window opens the file.
     useLanguage(openedIn);
-    testing::findAction(*windows.app->resultWindow(), u"mnuBack"_s)->trigger();
+    testing::findAction(*windows.app->resultWindow(), u"backAction"_s)->trigger();
     QTRY_VERIFY(windows.app->mainWindow());
     windows.desktop.fileNames.enqueue(path);
-    testing::clickWidget(windows.app->mainWindow()->findChild<QPushButton*>(u"cmdOpen"_s));
+    testing::clickWidget(windows.app->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
 
     QVERIFY(windows.desktop.messages.isEmpty());
     const ReadingRecord& record = windows.app->record();
@@ -515,23 +515,23 @@ void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     QCOMPARE(record.BirthDay, 5);
     QCOMPARE(record.BirthMonthName, u"August"_s);
     QCOMPARE(record.BirthYear, 1990);
-    frmBeadstarResult* result = windows.app->resultWindow();
+    ResultWindow* result = windows.app->resultWindow();
     QVERIFY(result);
-    const QString sign = result->findChild<QLabel*>(u"lblResult0"_s)->text();
-    const QString caption = result->findChild<QLabel*>(u"lblCaption0"_s)->text();
-    const QString report = result->findChild<QTextEdit*>(u"RTB"_s)->toPlainText();
+    const QString sign = result->findChild<QLabel*>(u"signValue"_s)->text();
+    const QString caption = result->findChild<QLabel*>(u"signCaption"_s)->text();
+    const QString report = result->findChild<QTextEdit*>(u"reportView"_s)->toPlainText();
     if (openedIn == Language::English) {
         QCOMPARE(sign, u"Leo"_s);
         QCOMPARE(caption, u"Sign"_s);
         QVERIFY(report.contains(u"Date of Birth: August 5, 1990"_s));
         QVERIFY2(!hasDevanagari(report), qPrintable(report.left(200)));
-        QVERIFY(!hasDevanagari(result->findChild<QPlainTextEdit*>(u"txtTraits0"_s)->toPlainText()));
+        QVERIFY(!hasDevanagari(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText()));
     } else {
         QCOMPARE(sign, hindiOf(u"Leo"_s));
         QCOMPARE(caption, hindiOf(u"Sign"_s));
         QVERIFY(report.contains(hindiOf(u"Date of Birth: %1 %2, %3"_s).arg(hindiOf(u"August"_s), u"5"_s, u"1990"_s)));
         QVERIFY(!report.contains(u"Date of Birth"_s));
-        QVERIFY(hasDevanagari(result->findChild<QPlainTextEdit*>(u"txtTraits0"_s)->toPlainText()));
+        QVERIFY(hasDevanagari(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText()));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "birthdetails.h"
 #include "carelists.h"
 #include "fakedesktop.h"
-#include "frmmain.h"
+#include "mainwindow.h"
 #include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
@@ -55,14 +55,14 @@ private:
 
     testing::FakeDesktop m_desktop;
     ReadingRecord m_record;
-    QPointer<frmMain> m_window;
+    QPointer<MainWindow> m_window;
 };
 
 void TestMainWindow::init()
 {
     m_desktop = {};
     m_record = {};
-    m_window = new frmMain(m_desktop, m_record);
+    m_window = new MainWindow(m_desktop, m_record);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -80,12 +80,12 @@ void TestMainWindow::shouldHaveDefaultValues()
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 0));
 
-    QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), QString());
+    QCOMPARE(child<QLineEdit>(u"nameEdit"_s)->text(), QString());
     const struct
     {
         const char* name;
         QStringList entries;
-    } lists[] = {{"cboDate", dayEntries()}, {"cboMonth", monthNames()}, {"cboYear", yearEntries()}};
+    } lists[] = {{"dayList", dayEntries()}, {"monthList", monthNames()}, {"yearList", yearEntries()}};
     for (const auto& list : lists) {
         auto* box = child<QComboBox>(QString::fromLatin1(list.name));
         QStringList entries;
@@ -96,26 +96,27 @@ void TestMainWindow::shouldHaveDefaultValues()
         QVERIFY(!box->isEditable());
     }
 
-    const QStringList benefits = child<QLabel>(u"lblLabel0"_s)->text().split(u'\n');
+    const QStringList benefits = child<QLabel>(u"benefitsLabel"_s)->text().split(u'\n');
     QCOMPARE(benefits.size(), 6);
     QCOMPARE(benefits.first(), u"Benefits of Rudraksh"_s);
     QCOMPARE(benefits, QStringList(BenefitsList().begin(), BenefitsList().end()));
 
-    QCOMPARE(child<QPushButton>(u"cmdOpen"_s)->text(), u"&Open Previously Saved Reading"_s);
-    QCOMPARE(child<QPushButton>(u"cmdProceed"_s)->text(), u"&Get My Beadstar Reading"_s);
-    QCOMPARE(child<QLabel>(u"Label4"_s)->text(), u"Enter your name and date of birth to get your Beadstar Reading!"_s);
-    QCOMPARE(child<QGroupBox>(u"fraDetails"_s)->title(), u"Personal Details"_s);
+    QCOMPARE(child<QPushButton>(u"openButton"_s)->text(), u"&Open Previously Saved Reading"_s);
+    QCOMPARE(child<QPushButton>(u"readingButton"_s)->text(), u"&Get My Beadstar Reading"_s);
+    QCOMPARE(child<QLabel>(u"promptLabel"_s)->text(),
+             u"Enter your name and date of birth to get your Beadstar Reading!"_s);
+    QCOMPARE(child<QGroupBox>(u"detailsGroup"_s)->title(), u"Personal Details"_s);
 
     const QString host = makerMainSiteDisplayName();
-    const auto* forum = child<QLabel>(u"Label14"_s);
+    const auto* forum = child<QLabel>(u"forumLink"_s);
     QVERIFY(forum->text().contains(host));
-    QVERIFY(testing::announcedName(*child<QLabel>(u"Label14"_s)).contains(host));
+    QVERIFY(testing::announcedName(*child<QLabel>(u"forumLink"_s)).contains(host));
     QCOMPARE(forum->text().size(), 93 - 20 + host.size()); // 93 with a 20-character host
     QCOMPARE(forum->text().count(u". "_s) + forum->text().count(u"? "_s), 1);
-    const auto* coBrand = child<QLabel>(u"lblCobrand"_s);
+    const auto* coBrand = child<QLabel>(u"coBrandBanner"_s);
     QVERIFY(coBrand->text().startsWith(u"Co-brand this software for your site."_s));
     QCOMPARE(coBrand->text().size(), 181);
-    const auto* fullBrand = child<QLabel>(u"lblFullBrand"_s);
+    const auto* fullBrand = child<QLabel>(u"fullBrandBanner"_s);
     QVERIFY(fullBrand->text().startsWith(u"Home Business Opportunity."_s));
     QCOMPARE(fullBrand->text().size(), 161);
     for (const auto* link : {forum, coBrand, fullBrand}) {
@@ -125,11 +126,11 @@ void TestMainWindow::shouldHaveDefaultValues()
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 192, 192));
     }
     // The co-brand banner lies in front until the start-up says otherwise.
-    auto* banners = child<QWidget>(u"fraFullBrand"_s);
+    auto* banners = child<QWidget>(u"bannerFrame"_s);
     QCOMPARE(banners->childAt(coBrand->geometry().center()), coBrand);
 
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QCOMPARE(QApplication::focusWidget(), child<QWidget>(u"txtName"_s));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(u"nameEdit"_s));
     QCOMPARE(testing::unnamedForScreenReaders(*m_window), QStringList());
 }
 
@@ -142,21 +143,21 @@ void TestMainWindow::shouldLayOutControls_data()
     QTest::addColumn<bool>("bold");
 
     // Twips divided by 15.
-    QTest::newRow("Label14") << u"Label14"_s << QRect(75, 2, 346, 29) << u"Verdana"_s << 8.25 << true;
-    QTest::newRow("lblLabel0") << u"lblLabel0"_s << QRect(8, 48, 201, 265) << u"Verdana"_s << 8.25 << true;
-    QTest::newRow("cmdOpen") << u"cmdOpen"_s << QRect(216, 50, 275, 39) << u"Verdana"_s << 9.75 << true;
-    QTest::newRow("Label4") << u"Label4"_s << QRect(216, 112, 275, 45) << u"Verdana"_s << 8.25 << true;
-    QTest::newRow("fraDetails") << u"fraDetails"_s << QRect(216, 157, 275, 89) << u"Verdana"_s << 8.25 << true;
-    QTest::newRow("Label1") << u"Label1"_s << QRect(32, 31, 33, 13) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("txtName") << u"txtName"_s << QRect(70, 26, 200, 23) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("Label2") << u"Label2"_s << QRect(4, 60, 58, 13) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("cboDate") << u"cboDate"_s << QRect(70, 56, 41, 21) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("cboMonth") << u"cboMonth"_s << QRect(118, 56, 90, 21) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("cboYear") << u"cboYear"_s << QRect(215, 56, 55, 21) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("cmdProceed") << u"cmdProceed"_s << QRect(216, 267, 275, 41) << u"Verdana"_s << 8.25 << true;
-    QTest::newRow("fraFullBrand") << u"fraFullBrand"_s << QRect(1, 320, 495, 57) << u"Verdana"_s << 8.25 << false;
-    QTest::newRow("lblCobrand") << u"lblCobrand"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
-    QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("forumLink") << u"forumLink"_s << QRect(75, 2, 346, 29) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("benefitsLabel") << u"benefitsLabel"_s << QRect(8, 48, 201, 265) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("openButton") << u"openButton"_s << QRect(216, 50, 275, 39) << u"Verdana"_s << 9.75 << true;
+    QTest::newRow("promptLabel") << u"promptLabel"_s << QRect(216, 112, 275, 45) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("detailsGroup") << u"detailsGroup"_s << QRect(216, 157, 275, 89) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("nameLabel") << u"nameLabel"_s << QRect(32, 31, 33, 13) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("nameEdit") << u"nameEdit"_s << QRect(70, 26, 200, 23) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("birthDateLabel") << u"birthDateLabel"_s << QRect(4, 60, 58, 13) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("dayList") << u"dayList"_s << QRect(70, 56, 41, 21) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("monthList") << u"monthList"_s << QRect(118, 56, 90, 21) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("yearList") << u"yearList"_s << QRect(215, 56, 55, 21) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("readingButton") << u"readingButton"_s << QRect(216, 267, 275, 41) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("bannerFrame") << u"bannerFrame"_s << QRect(1, 320, 495, 57) << u"Verdana"_s << 8.25 << false;
+    QTest::newRow("coBrandBanner") << u"coBrandBanner"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
+    QTest::newRow("fullBrandBanner") << u"fullBrandBanner"_s << QRect(8, 11, 479, 41) << u"Verdana"_s << 8.25 << true;
 }
 
 void TestMainWindow::shouldLayOutControls()
@@ -178,23 +179,24 @@ void TestMainWindow::shouldOfferMenus()
 {
     const auto* bar = m_window->menuBar();
     QCOMPARE(testing::menuBarTexts(*bar), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuFile"_s)), QStringList{u"E&xit"_s});
-    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuHelp"_s)),
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)), QStringList{u"E&xit"_s});
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
                           u"&About Software"_s}));
-    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuFile"_s)), QStringList{u"mnuExit"_s});
-    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
-             (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuSep2"_s, u"mnuUpdate"_s, u"mnuSep3"_s, u"mnuAbout"_s}));
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)), QStringList{u"exitAction"_s});
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"helpMenu"_s)),
+             (QStringList{u"onlineHelpAction"_s, u"visitUsAction"_s, u"helpSeparator1"_s, u"updateAction"_s,
+                          u"helpSeparator2"_s, u"aboutAction"_s}));
     // Donate is a command on the bar itself, not a menu.
-    QCOMPARE(bar->actions().last(), testing::findAction(*m_window, u"mnuDonate"_s));
+    QCOMPARE(bar->actions().last(), testing::findAction(*m_window, u"donateAction"_s));
     QVERIFY(!bar->actions().last()->menu());
 }
 
 void TestMainWindow::shouldFollowTabOrder()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    const QStringList expected{u"txtName"_s,    u"cboDate"_s, u"cboMonth"_s, u"cboYear"_s,
-                               u"cmdProceed"_s, u"cmdOpen"_s, u"txtName"_s};
+    const QStringList expected{u"nameEdit"_s,      u"dayList"_s,    u"monthList"_s, u"yearList"_s,
+                               u"readingButton"_s, u"openButton"_s, u"nameEdit"_s};
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -233,13 +235,13 @@ void TestMainWindow::shouldRefuseDetails()
     QFETCH(bool, focusOnName);
 
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    child<QLineEdit>(u"txtName"_s)->setText(name);
-    child<QComboBox>(u"cboDate"_s)->setCurrentIndex(day);
-    child<QComboBox>(u"cboMonth"_s)->setCurrentIndex(month);
-    child<QComboBox>(u"cboYear"_s)->setCurrentIndex(year);
-    auto* proceed = child<QPushButton>(u"cmdProceed"_s);
+    child<QLineEdit>(u"nameEdit"_s)->setText(name);
+    child<QComboBox>(u"dayList"_s)->setCurrentIndex(day);
+    child<QComboBox>(u"monthList"_s)->setCurrentIndex(month);
+    child<QComboBox>(u"yearList"_s)->setCurrentIndex(year);
+    auto* proceed = child<QPushButton>(u"readingButton"_s);
     proceed->setFocus();
-    QSignalSpy made(m_window.data(), &frmMain::readingMade);
+    QSignalSpy made(m_window.data(), &MainWindow::readingMade);
 
     testing::clickWidget(proceed);
 
@@ -248,19 +250,19 @@ void TestMainWindow::shouldRefuseDetails()
     QCOMPARE(m_desktop.messages[0].icon, icon);
     QCOMPARE(made.count(), 0);
     QCOMPARE(m_record.SunSign, QString());
-    QCOMPARE(QApplication::focusWidget(), focusOnName ? child<QWidget>(u"txtName"_s) : proceed);
-    QCOMPARE(child<QComboBox>(u"cboDate"_s)->currentIndex(), day);
+    QCOMPARE(QApplication::focusWidget(), focusOnName ? child<QWidget>(u"nameEdit"_s) : proceed);
+    QCOMPARE(child<QComboBox>(u"dayList"_s)->currentIndex(), day);
 }
 
 void TestMainWindow::shouldFillRecordAndAnnounceReading()
 {
-    child<QLineEdit>(u"txtName"_s)->setText(u"  A  B "_s);
-    child<QComboBox>(u"cboDate"_s)->setCurrentIndex(20); // 21
-    child<QComboBox>(u"cboMonth"_s)->setCurrentIndex(2); // March
-    child<QComboBox>(u"cboYear"_s)->setCurrentIndex(96); // 1996
-    QSignalSpy made(m_window.data(), &frmMain::readingMade);
+    child<QLineEdit>(u"nameEdit"_s)->setText(u"  A  B "_s);
+    child<QComboBox>(u"dayList"_s)->setCurrentIndex(20);  // 21
+    child<QComboBox>(u"monthList"_s)->setCurrentIndex(2); // March
+    child<QComboBox>(u"yearList"_s)->setCurrentIndex(96); // 1996
+    QSignalSpy made(m_window.data(), &MainWindow::readingMade);
 
-    testing::clickWidget(child<QPushButton>(u"cmdProceed"_s));
+    testing::clickWidget(child<QPushButton>(u"readingButton"_s));
 
     QCOMPARE(made.count(), 1);
     QCOMPARE(m_record.PersonName, u"A  B"_s);
@@ -276,13 +278,13 @@ void TestMainWindow::shouldOpenPages_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<WebPageKind>("page");
 
-    QTest::newRow("mnuOnline") << u"mnuOnline"_s << WebPageKind::OnlineHelpPage;
-    QTest::newRow("mnuVisit") << u"mnuVisit"_s << WebPageKind::HomePage;
-    QTest::newRow("mnuUpdate") << u"mnuUpdate"_s << WebPageKind::DownloadPage;
-    QTest::newRow("mnuDonate") << u"mnuDonate"_s << WebPageKind::DonatePage;
-    QTest::newRow("Label14") << u"Label14"_s << WebPageKind::HomePage;
-    QTest::newRow("lblCobrand") << u"lblCobrand"_s << WebPageKind::CoBrandPage;
-    QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << WebPageKind::FullyBrandedPage;
+    QTest::newRow("onlineHelpAction") << u"onlineHelpAction"_s << WebPageKind::OnlineHelpPage;
+    QTest::newRow("visitUsAction") << u"visitUsAction"_s << WebPageKind::HomePage;
+    QTest::newRow("updateAction") << u"updateAction"_s << WebPageKind::DownloadPage;
+    QTest::newRow("donateAction") << u"donateAction"_s << WebPageKind::DonatePage;
+    QTest::newRow("forumLink") << u"forumLink"_s << WebPageKind::HomePage;
+    QTest::newRow("coBrandBanner") << u"coBrandBanner"_s << WebPageKind::CoBrandPage;
+    QTest::newRow("fullBrandBanner") << u"fullBrandBanner"_s << WebPageKind::FullyBrandedPage;
 }
 
 void TestMainWindow::shouldOpenPages()
@@ -304,8 +306,8 @@ void TestMainWindow::shouldOpenPages()
 
 void TestMainWindow::shouldTellWhetherCloseIsALeave()
 {
-    QSignalSpy leaving(m_window.data(), &frmMain::leaving);
-    testing::findAction(*m_window, u"mnuExit"_s)->trigger();
+    QSignalSpy leaving(m_window.data(), &MainWindow::leaving);
+    testing::findAction(*m_window, u"exitAction"_s)->trigger();
     QCOMPARE(leaving.count(), 1);
     QVERIFY(!m_window->isVisible());
 
@@ -329,7 +331,7 @@ void TestMainWindow::shouldCloseAboutWithKey()
     QString focused;
     bool blocksMain = false;
     const auto outcome =
-        testing::withModalWindow([&] { testing::findAction(*m_window, u"mnuAbout"_s)->trigger(); },
+        testing::withModalWindow([&] { testing::findAction(*m_window, u"aboutAction"_s)->trigger(); },
                                  [&](QWidget& about) {
                                      title = about.windowTitle();
                                      focused = about.focusWidget() ? about.focusWidget()->objectName() : QString();
@@ -339,7 +341,7 @@ void TestMainWindow::shouldCloseAboutWithKey()
     QVERIFY(outcome.seen);
     QVERIFY(outcome.closedByKey);
     QCOMPARE(title, u"Beadstar v1.0"_s);
-    QCOMPARE(focused, u"cmdOK"_s);
+    QCOMPARE(focused, u"okButton"_s);
     QVERIFY(blocksMain);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(m_window->isVisible());

@@ -4,7 +4,7 @@
 #include "beadstarapp.h"
 #include "beadtable.h"
 #include "fakedesktop.h"
-#include "frmbeadstarresult.h"
+#include "resultwindow.h"
 #include "theme.h"
 #include "windowtesting.h"
 
@@ -82,19 +82,19 @@ private slots:
     void applicationHandsItsPrinterToTheResultWindow();
 
 private:
-    QTextEdit& report() const { return *m_window->findChild<QTextEdit*>(u"RTB"_s); }
+    QTextEdit& report() const { return *m_window->findChild<QTextEdit*>(u"reportView"_s); }
 
     testing::FakeDesktop m_desktop;
     ReadingRecord m_record;
-    QPointer<frmBeadstarResult> m_window;
+    QPointer<ResultWindow> m_window;
 };
 
 void TestPrintReading::init()
 {
     m_desktop = {};
     m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
-    m_window = new frmBeadstarResult(m_desktop, m_record);
-    m_window->ShowSignProfile();
+    m_window = new ResultWindow(m_desktop, m_record);
+    m_window->showSignProfile();
     m_window->showReport();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -158,12 +158,12 @@ void TestPrintReading::printFromMenuAndCtrlP()
         break;
     }
     case 1:
-        m_window->findChild<QTabWidget*>(u"TS"_s)->setCurrentIndex(1);
+        m_window->findChild<QTabWidget*>(u"readingTabs"_s)->setCurrentIndex(1);
         report().setFocus();
         QTest::keyClick(&report(), Qt::Key_P, Qt::ControlModifier);
         break;
     case 2:
-        m_window->findChild<QPushButton*>(u"cmdSave"_s)->setFocus();
+        m_window->findChild<QPushButton*>(u"saveButton"_s)->setFocus();
         QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
         break;
     }
@@ -219,13 +219,13 @@ void TestPrintReading::applicationHandsItsPrinterToTheResultWindow()
     {
         BeadstarApp app(m_desktop, settings, dir.filePath(u"beadstar.lock"_s));
         QVERIFY(app.start());
-        frmMain* main = app.mainWindow();
+        MainWindow* main = app.mainWindow();
         QVERIFY(main);
-        main->findChild<QLineEdit*>(u"txtName"_s)->setText(u"Asha Verma"_s);
-        main->findChild<QComboBox*>(u"cboDate"_s)->setCurrentIndex(8);
-        main->findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(7);
-        main->findChild<QComboBox*>(u"cboYear"_s)->setCurrentIndex(1991 - 1900);
-        testing::clickWidget(main->findChild<QPushButton*>(u"cmdProceed"_s));
+        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(u"Asha Verma"_s);
+        main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(8);
+        main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(7);
+        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(1991 - 1900);
+        testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
         QVERIFY(app.resultWindow());
         QVERIFY(QTest::qWaitForWindowExposed(app.resultWindow()));
         QTest::keyClick(app.resultWindow(), Qt::Key_P, Qt::ControlModifier);

@@ -120,7 +120,7 @@ private slots:
 
 private:
     void start(Desktop& desktop);
-    void typeValidReading(frmMain& main);
+    void typeValidReading(MainWindow& main);
     void makeReading();
     QStringList visibleWindows() const;
 
@@ -153,19 +153,19 @@ void TestQuickCommands::start(Desktop& desktop)
     QVERIFY(m_app->start());
 }
 
-void TestQuickCommands::typeValidReading(frmMain& main)
+void TestQuickCommands::typeValidReading(MainWindow& main)
 {
-    testing::child<QLineEdit>(main, u"txtName"_s)->setText(u"Asha Rao"_s);
-    testing::child<QComboBox>(main, u"cboDate"_s)->setCurrentIndex(4);
-    testing::child<QComboBox>(main, u"cboMonth"_s)->setCurrentIndex(7);
+    testing::child<QLineEdit>(main, u"nameEdit"_s)->setText(u"Asha Rao"_s);
+    testing::child<QComboBox>(main, u"dayList"_s)->setCurrentIndex(4);
+    testing::child<QComboBox>(main, u"monthList"_s)->setCurrentIndex(7);
 }
 
 void TestQuickCommands::makeReading()
 {
-    frmMain* main = m_app->mainWindow();
+    MainWindow* main = m_app->mainWindow();
     QVERIFY(main);
     typeValidReading(*main);
-    testing::child<QPushButton>(*main, u"cmdProceed"_s)->click();
+    testing::child<QPushButton>(*main, u"readingButton"_s)->click();
     QVERIFY(m_app->resultWindow());
 }
 
@@ -186,12 +186,12 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow_data()
     QTest::addColumn<Command>("endsWindow");
 
     const QList<std::pair<const char*, Command>> dialogs{
-        {"Open", click(u"cmdOpen"_s)},
-        {"About", menuItem(u"mnuAbout"_s)},
+        {"Open", click(u"openButton"_s)},
+        {"About", menuItem(u"aboutAction"_s)},
     };
     const QList<std::pair<const char*, Command>> endings{
         {"reading button", keys(Qt::Key_G)},
-        {"Exit", menuItem(u"mnuExit"_s)},
+        {"Exit", menuItem(u"exitAction"_s)},
         {"close box", closeBox()},
     };
     for (const auto& [dialog, opens] : dialogs)
@@ -199,7 +199,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow_data()
             QTest::addRow("%s, then %s", dialog, ending) << opens << true << ends;
     // The reading button's own message about a missing name is a dialog too.
     for (const auto& [ending, ends] : endings)
-        QTest::addRow("refused reading, then %s", ending) << click(u"cmdProceed"_s) << false << ends;
+        QTest::addRow("refused reading, then %s", ending) << click(u"readingButton"_s) << false << ends;
 }
 
 // The first command's dialog is cancelled, or answered with a saved reading
@@ -216,7 +216,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
     m_desktop.fileNames.enqueue(saved);
     const DialogDismisser dismisser;
     start(m_desktop);
-    QPointer<frmMain> main = m_app->mainWindow();
+    QPointer<MainWindow> main = m_app->mainWindow();
     if (nameTyped)
         typeValidReading(*main);
 
@@ -225,14 +225,14 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
     QTest::qWait(600);
 
     const QStringList shown = visibleWindows();
-    QCOMPARE(shown.count(u"frmMain"_s) + shown.count(u"frmBeadstarResult"_s), 1);
+    QCOMPARE(shown.count(u"MainWindow"_s) + shown.count(u"ResultWindow"_s), 1);
     // Open ended the window the right way once its dialog returned; the
     // other dialogs leave the main window where it was.
     if (m_desktop.fileRequests.isEmpty() || !nameTyped) {
         QVERIFY(main);
-        QCOMPARE(shown, QStringList{u"frmMain"_s});
+        QCOMPARE(shown, QStringList{u"MainWindow"_s});
     } else {
-        QCOMPARE(shown, QStringList{u"frmBeadstarResult"_s});
+        QCOMPARE(shown, QStringList{u"ResultWindow"_s});
         QCOMPARE(m_app->record().SunSign, u"Capricorn"_s);
     }
 }
@@ -243,18 +243,18 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingResultWindow_data()
     QTest::addColumn<Command>("endsWindow");
 
     const QList<std::pair<const char*, Command>> dialogs{
-        {"Save", click(u"cmdSave"_s)},
-        {"Print", menuItem(u"actPrint"_s)},
+        {"Save", click(u"saveButton"_s)},
+        {"Print", menuItem(u"printAction"_s)},
         {"Export",
          [](QWidget& window) {
-             testing::child<QAction>(window, u"actExportPdf"_s)->trigger();
+             testing::child<QAction>(window, u"exportPdfAction"_s)->trigger();
          }},
-        {"About", menuItem(u"mnuAbout"_s)},
+        {"About", menuItem(u"aboutAction"_s)},
     };
     const QList<std::pair<const char*, Command>> endings{
         {"Back", keys(Qt::Key_B)},
-        {"Back from the menu", menuItem(u"mnuBack"_s)},
-        {"Exit", menuItem(u"mnuExit"_s)},
+        {"Back from the menu", menuItem(u"backAction"_s)},
+        {"Exit", menuItem(u"exitAction"_s)},
         {"close box", closeBox()},
     };
     for (const auto& [dialog, opens] : dialogs)
@@ -269,18 +269,18 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingResultWindow()
     const DialogDismisser dismisser;
     start(m_desktop);
     makeReading();
-    QPointer<frmBeadstarResult> result = m_app->resultWindow();
+    QPointer<ResultWindow> result = m_app->resultWindow();
 
     queue(result, opensDialog);
     queue(result, endsWindow);
     QTest::qWait(600);
 
     QVERIFY(result);
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
     // The window still takes commands once the dialog is gone.
-    testing::child<QAction>(*result, u"mnuBack"_s)->trigger();
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    testing::child<QAction>(*result, u"backAction"_s)->trigger();
+    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
 }
 
 void TestQuickCommands::shouldSurviveRealDialogsUnderQuickCommands_data()
@@ -290,10 +290,11 @@ void TestQuickCommands::shouldSurviveRealDialogsUnderQuickCommands_data()
     QTest::addColumn<Command>("endsWindow");
     QTest::addColumn<QString>("stays");
 
-    QTest::newRow("Open, then Exit") << false << click(u"cmdOpen"_s) << menuItem(u"mnuExit"_s) << u"frmMain"_s;
-    QTest::newRow("Open, then close box") << false << click(u"cmdOpen"_s) << closeBox() << u"frmMain"_s;
-    QTest::newRow("Save, then Back") << true << click(u"cmdSave"_s) << menuItem(u"mnuBack"_s) << u"frmBeadstarResult"_s;
-    QTest::newRow("Save, then close box") << true << click(u"cmdSave"_s) << closeBox() << u"frmBeadstarResult"_s;
+    QTest::newRow("Open, then Exit") << false << click(u"openButton"_s) << menuItem(u"exitAction"_s) << u"MainWindow"_s;
+    QTest::newRow("Open, then close box") << false << click(u"openButton"_s) << closeBox() << u"MainWindow"_s;
+    QTest::newRow("Save, then Back") << true << click(u"saveButton"_s) << menuItem(u"backAction"_s)
+                                     << u"ResultWindow"_s;
+    QTest::newRow("Save, then close box") << true << click(u"saveButton"_s) << closeBox() << u"ResultWindow"_s;
 }
 
 // The same through the desktop's own file dialogs, which belong to the
@@ -329,23 +330,23 @@ void TestQuickCommands::shouldShowOneWindowForRepeatedClicks()
     start(m_desktop);
     m_desktop.dialogsRunEventLoop = false;
     typeValidReading(*m_app->mainWindow());
-    auto* readingButton = testing::child<QPushButton>(*m_app->mainWindow(), u"cmdProceed"_s);
+    auto* readingButton = testing::child<QPushButton>(*m_app->mainWindow(), u"readingButton"_s);
     for (int click = 0; click < 3; ++click)
         QMetaObject::invokeMethod(readingButton, &QAbstractButton::click, Qt::QueuedConnection);
     QTest::qWait(100);
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
 
-    auto* backButton = testing::child<QPushButton>(*m_app->resultWindow(), u"cmdBack"_s);
-    QAction* backItem = testing::child<QAction>(*m_app->resultWindow(), u"mnuBack"_s);
+    auto* backButton = testing::child<QPushButton>(*m_app->resultWindow(), u"backButton"_s);
+    QAction* backItem = testing::child<QAction>(*m_app->resultWindow(), u"backAction"_s);
     for (int click = 0; click < 3; ++click)
         QMetaObject::invokeMethod(backButton, &QAbstractButton::click, Qt::QueuedConnection);
     QMetaObject::invokeMethod(backItem, &QAction::trigger, Qt::QueuedConnection);
     QTest::qWait(100);
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
 
     makeReading();
     QTest::qWait(100);
-    QCOMPARE(visibleWindows(), QStringList{u"frmBeadstarResult"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 

@@ -3,9 +3,9 @@
 
 #include "beadstarapp.h"
 #include "fakedesktop.h"
-#include "frmbeadstarresult.h"
 #include "linktexts.h"
 #include "printablereport.h"
+#include "resultwindow.h"
 #include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
@@ -37,7 +37,7 @@ private slots:
     void shouldLayOutControls();
     void shouldOfferMenus();
     void shouldPrintTheCaptionsItShows();
-    void shouldBringTabsFrameToFront();
+    void shouldShowEachTabsFrameOnItsPage();
     void shouldLeaveClipboardAlone();
     void shouldOpenPages_data();
     void shouldOpenPages();
@@ -53,14 +53,14 @@ private:
 
     testing::FakeDesktop m_desktop;
     ReadingRecord m_record;
-    QPointer<frmBeadstarResult> m_window;
+    QPointer<ResultWindow> m_window;
 };
 
 void TestResultWindow::init()
 {
     m_desktop = {};
     m_record = {};
-    m_window = new frmBeadstarResult(m_desktop, m_record);
+    m_window = new ResultWindow(m_desktop, m_record);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -80,7 +80,7 @@ void TestResultWindow::shouldHaveDefaultValues()
                                u"Lucky Color"_s,   u"Lucky Day"_s,     u"Birth Stone"_s,     u"Quality"_s,
                                u"Compatibility"_s, u"Famous Person"_s, u"Positive Traits"_s, u"Negative Traits"_s};
     for (int k = 0; k < captions.size(); ++k) {
-        const auto* caption = child<QLabel>(u"lblCaption%1"_s.arg(k));
+        const auto* caption = child<QLabel>(testing::kProfileCaptions[k]);
         QCOMPARE(caption->text(), captions[k]);
         QVERIFY(caption->font().bold());
         QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 255, 255));
@@ -89,41 +89,41 @@ void TestResultWindow::shouldHaveDefaultValues()
                               u"Burgundy and Black"_s, u"Wednesday"_s, u"Aquamarine"_s,          u"Cardinal"_s,
                               u"Aries, Sagittarius"_s};
     for (int k = 0; k < samples.size(); ++k)
-        QCOMPARE(child<QLabel>(u"lblResult%1"_s.arg(k))->text(), samples[k]);
-    QCOMPARE(child<QLabel>(u"lblResult9"_s)->text().split(u", "_s).size(), 7);
+        QCOMPARE(child<QLabel>(testing::kProfileValues[k])->text(), samples[k]);
+    QCOMPARE(child<QLabel>(u"famousPersonsValue"_s)->text().split(u", "_s).size(), 7);
 
-    for (const QString& name : {u"txtTraits0"_s, u"txtTraits1"_s}) {
+    for (const QString& name : {u"positiveTraitsView"_s, u"negativeTraitsView"_s}) {
         const auto* traits = child<QPlainTextEdit>(name);
         QCOMPARE(traits->toPlainText(), QString());
         QVERIFY(traits->isReadOnly());
         QCOMPARE(traits->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(traits->palette().color(QPalette::Base), QColor(0, 0, 0));
     }
-    QCOMPARE(child<QLabel>(u"picSunSign"_s)->pixmap().toImage(), QPixmap(u":/signs/aquarius.jpg"_s).toImage());
+    QCOMPARE(child<QLabel>(u"signPicture"_s)->pixmap().toImage(), QPixmap(u":/signs/aquarius.jpg"_s).toImage());
 
-    const auto* tabs = child<QTabWidget>(u"TS"_s);
+    const auto* tabs = child<QTabWidget>(u"readingTabs"_s);
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), u"Sun Sign Details"_s);
     QCOMPARE(tabs->tabText(1), u"Beadstar Results"_s);
     QCOMPARE(tabs->currentIndex(), 0);
-    QVERIFY(child<QWidget>(u"fraSunSign"_s)->isVisible());
+    QVERIFY(child<QWidget>(u"profileFrame"_s)->isVisible());
 
-    const auto* report = child<QTextEdit>(u"RTB"_s);
+    const auto* report = child<QTextEdit>(u"reportView"_s);
     QVERIFY(report->isReadOnly());
     QCOMPARE(report->palette().color(QPalette::Base), QColor(0, 0, 0));
 
     const QString host = makerMainSiteDisplayName();
-    const auto* board = child<QLabel>(u"Label61"_s);
+    const auto* board = child<QLabel>(u"forumLink"_s);
     QVERIFY(board->text().endsWith(host));
     QCOMPARE(board->text().size(), 94 - 20 + host.size()); // 94 with a 20-character host
-    QCOMPARE(child<QLabel>(u"lblCobrand"_s)->text(), coBrandBannerText());
-    QCOMPARE(child<QLabel>(u"lblFullBrand"_s)->text(), fullBrandBannerText());
-    for (const QString& name : {u"Label61"_s, u"lblCobrand"_s, u"lblFullBrand"_s})
+    QCOMPARE(child<QLabel>(u"coBrandBanner"_s)->text(), coBrandBannerText());
+    QCOMPARE(child<QLabel>(u"fullBrandBanner"_s)->text(), fullBrandBannerText());
+    for (const QString& name : {u"forumLink"_s, u"coBrandBanner"_s, u"fullBrandBanner"_s})
         QCOMPARE(child<QLabel>(name)->cursor().shape(), Qt::PointingHandCursor);
-    auto* banners = child<QWidget>(u"fraFullBrand"_s);
-    QCOMPARE(banners->childAt(banners->rect().center())->objectName(), u"lblCobrand"_s);
-    QCOMPARE(child<QPushButton>(u"cmdBack"_s)->text(), u"&Back"_s);
-    QCOMPARE(child<QPushButton>(u"cmdSave"_s)->text(), u"&Save"_s);
+    auto* banners = child<QWidget>(u"bannerFrame"_s);
+    QCOMPARE(banners->childAt(banners->rect().center())->objectName(), u"coBrandBanner"_s);
+    QCOMPARE(child<QPushButton>(u"backButton"_s)->text(), u"&Back"_s);
+    QCOMPARE(child<QPushButton>(u"saveButton"_s)->text(), u"&Save"_s);
     QCOMPARE(testing::unnamedForScreenReaders(*m_window), QStringList());
 }
 
@@ -132,21 +132,21 @@ void TestResultWindow::shouldLayOutControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    // Twips divided by 15; frames are relative to the window, their
-    // controls to the frame.
-    QTest::newRow("Label61") << u"Label61"_s << QRect(2, 0, 633, 13);
-    QTest::newRow("TS") << u"TS"_s << QRect(2, 20, 633, 373);
-    QTest::newRow("fraSunSign") << u"fraSunSign"_s << QRect(8, 43, 620, 340);
-    QTest::newRow("fraAstroDesign") << u"fraAstroDesign"_s << QRect(8, 43, 620, 340);
-    QTest::newRow("RTB") << u"RTB"_s << QRect(8, 8, 603, 321);
-    QTest::newRow("picSunSign") << u"picSunSign"_s << QRect(409, 15, 200, 200);
-    QTest::newRow("lblResult9") << u"lblResult9"_s << QRect(136, 224, 473, 27);
-    QTest::newRow("txtTraits0") << u"txtTraits0"_s << QRect(8, 277, 293, 57);
-    QTest::newRow("txtTraits1") << u"txtTraits1"_s << QRect(316, 277, 293, 57);
-    QTest::newRow("fraFullBrand") << u"fraFullBrand"_s << QRect(2, 393, 471, 57);
-    QTest::newRow("lblCobrand") << u"lblCobrand"_s << QRect(8, 11, 447, 41);
-    QTest::newRow("cmdBack") << u"cmdBack"_s << QRect(480, 408, 73, 27);
-    QTest::newRow("cmdSave") << u"cmdSave"_s << QRect(560, 408, 73, 27);
+    // Twips divided by 15, each relative to its parent: the window, a tab
+    // page (which covers the tab widget's pane, under its tabs) or a frame.
+    QTest::newRow("forumLink") << u"forumLink"_s << QRect(2, 0, 633, 13);
+    QTest::newRow("readingTabs") << u"readingTabs"_s << QRect(2, 20, 633, 373);
+    QTest::newRow("profileFrame") << u"profileFrame"_s << QRect(6, 0, 620, 340);
+    QTest::newRow("reportFrame") << u"reportFrame"_s << QRect(6, 0, 620, 340);
+    QTest::newRow("reportView") << u"reportView"_s << QRect(8, 8, 603, 321);
+    QTest::newRow("signPicture") << u"signPicture"_s << QRect(409, 15, 200, 200);
+    QTest::newRow("famousPersonsValue") << u"famousPersonsValue"_s << QRect(136, 224, 473, 27);
+    QTest::newRow("positiveTraitsView") << u"positiveTraitsView"_s << QRect(8, 277, 293, 57);
+    QTest::newRow("negativeTraitsView") << u"negativeTraitsView"_s << QRect(316, 277, 293, 57);
+    QTest::newRow("bannerFrame") << u"bannerFrame"_s << QRect(2, 393, 471, 57);
+    QTest::newRow("coBrandBanner") << u"coBrandBanner"_s << QRect(8, 11, 447, 41);
+    QTest::newRow("backButton") << u"backButton"_s << QRect(480, 408, 73, 27);
+    QTest::newRow("saveButton") << u"saveButton"_s << QRect(560, 408, 73, 27);
 }
 
 void TestResultWindow::shouldLayOutControls()
@@ -161,34 +161,41 @@ void TestResultWindow::shouldPrintTheCaptionsItShows()
 {
     QStringList shown;
     for (int i = 0; i < 12; ++i)
-        shown << child<QLabel>(u"lblCaption%1"_s.arg(i))->text();
+        shown << child<QLabel>(testing::kProfileCaptions[i])->text();
     QCOMPARE(signProfileCaptions(), shown);
 }
 
 void TestResultWindow::shouldOfferMenus()
 {
     QCOMPARE(testing::menuBarTexts(*m_window->menuBar()), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuFile"_s)), (QStringList{u"&Back"_s, u"-"_s, u"E&xit"_s}));
-    QCOMPARE(testing::menuTexts(*child<QMenu>(u"mnuHelp"_s)),
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)), (QStringList{u"&Back"_s, u"-"_s, u"E&xit"_s}));
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
                           u"&About Software"_s}));
-    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuFile"_s)),
-             (QStringList{u"mnuBack"_s, u"mnuFile1"_s, u"mnuExit"_s}));
-    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"mnuHelp"_s)),
-             (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuHelp1"_s, u"mnuUpdate"_s, u"mnuHelp2"_s, u"mnuAbout"_s}));
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)),
+             (QStringList{u"backAction"_s, u"fileSeparator"_s, u"exitAction"_s}));
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"helpMenu"_s)),
+             (QStringList{u"onlineHelpAction"_s, u"visitUsAction"_s, u"helpSeparator1"_s, u"updateAction"_s,
+                          u"helpSeparator2"_s, u"aboutAction"_s}));
     QVERIFY(!m_window->menuBar()->actions().last()->menu());
 }
 
-void TestResultWindow::shouldBringTabsFrameToFront()
+// Each tab's frame lies on its own page and shows in the window where the
+// forms have always put it, 8 by 43 pixels into the client area.
+void TestResultWindow::shouldShowEachTabsFrameOnItsPage()
 {
-    auto* tabs = child<QTabWidget>(u"TS"_s);
-    auto* profile = child<QWidget>(u"fraSunSign"_s);
-    auto* report = child<QWidget>(u"fraAstroDesign"_s);
-    const QPoint middle = profile->geometry().center();
+    auto* tabs = child<QTabWidget>(u"readingTabs"_s);
+    auto* profile = child<QWidget>(u"profileFrame"_s);
+    auto* report = child<QWidget>(u"reportFrame"_s);
+    QCOMPARE(profile->parentWidget(), tabs->widget(0));
+    QCOMPARE(report->parentWidget(), tabs->widget(1));
     auto* client = m_window->centralWidget();
+    for (QWidget* frame : {profile, report})
+        QCOMPARE(QRect(frame->mapTo(client, QPoint(0, 0)), frame->size()), QRect(8, 43, 620, 340));
+    const QPoint middle(8 + 310, 43 + 170);
     const auto frameAt = [&] {
         QWidget* hit = client->childAt(middle);
-        while (hit && hit->parentWidget() != client)
+        while (hit && hit != profile && hit != report)
             hit = hit->parentWidget();
         return hit;
     };
@@ -206,12 +213,12 @@ void TestResultWindow::shouldLeaveClipboardAlone()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"copied elsewhere"_s);
-    child<QTabWidget>(u"TS"_s)->setCurrentIndex(1);
-    auto* report = child<QTextEdit>(u"RTB"_s);
+    child<QTabWidget>(u"readingTabs"_s)->setCurrentIndex(1);
+    auto* report = child<QTextEdit>(u"reportView"_s);
     report->setPlainText(u"Rudraksha report"_s);
     QTest::mouseMove(report->viewport(), report->viewport()->rect().center());
     QTest::mouseClick(report->viewport(), Qt::LeftButton);
-    auto* traits = child<QPlainTextEdit>(u"txtTraits0"_s);
+    auto* traits = child<QPlainTextEdit>(u"positiveTraitsView"_s);
     QTest::mouseClick(traits->viewport(), Qt::LeftButton);
     QCOMPARE(clipboard->text(), u"copied elsewhere"_s);
 
@@ -227,13 +234,13 @@ void TestResultWindow::shouldOpenPages_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<WebPageKind>("page");
 
-    QTest::newRow("mnuOnline") << u"mnuOnline"_s << WebPageKind::OnlineHelpPage;
-    QTest::newRow("mnuVisit") << u"mnuVisit"_s << WebPageKind::HomePage;
-    QTest::newRow("mnuUpdate") << u"mnuUpdate"_s << WebPageKind::DownloadPage;
-    QTest::newRow("mnuDonate") << u"mnuDonate"_s << WebPageKind::DonatePage;
-    QTest::newRow("Label61") << u"Label61"_s << WebPageKind::HomePage;
-    QTest::newRow("lblCobrand") << u"lblCobrand"_s << WebPageKind::CoBrandPage;
-    QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << WebPageKind::FullyBrandedPage;
+    QTest::newRow("onlineHelpAction") << u"onlineHelpAction"_s << WebPageKind::OnlineHelpPage;
+    QTest::newRow("visitUsAction") << u"visitUsAction"_s << WebPageKind::HomePage;
+    QTest::newRow("updateAction") << u"updateAction"_s << WebPageKind::DownloadPage;
+    QTest::newRow("donateAction") << u"donateAction"_s << WebPageKind::DonatePage;
+    QTest::newRow("forumLink") << u"forumLink"_s << WebPageKind::HomePage;
+    QTest::newRow("coBrandBanner") << u"coBrandBanner"_s << WebPageKind::CoBrandPage;
+    QTest::newRow("fullBrandBanner") << u"fullBrandBanner"_s << WebPageKind::FullyBrandedPage;
 }
 
 void TestResultWindow::shouldOpenPages()
@@ -264,7 +271,7 @@ void TestResultWindow::shouldCloseAboutWithKey()
 {
     QFETCH(Qt::Key, key);
     bool modal = false;
-    const auto outcome = testing::withModalWindow([&] { testing::findAction(*m_window, u"mnuAbout"_s)->trigger(); },
+    const auto outcome = testing::withModalWindow([&] { testing::findAction(*m_window, u"aboutAction"_s)->trigger(); },
                                                   [&](QWidget& about) { modal = about.isModal(); }, key);
     QVERIFY(outcome.seen);
     QVERIFY(modal);

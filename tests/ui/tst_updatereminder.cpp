@@ -137,7 +137,7 @@ void TestUpdateReminder::reminder()
     desktop.yesNoAnswers.enqueue(answer);
     {
         auto settings = openSettings();
-        beadstar::CheckUpdateReminder(desktop, *settings);
+        beadstar::checkUpdateReminder(desktop, *settings);
         QVERIFY(settings->group().isEmpty());
     }
 
@@ -167,7 +167,7 @@ void TestUpdateReminder::noPostponesTheNextQuestion()
         desktop.todayDate = day;
         desktop.yesNoAnswers.enqueue(answer);
         auto settings = openSettings();
-        beadstar::CheckUpdateReminder(desktop, *settings);
+        beadstar::checkUpdateReminder(desktop, *settings);
         return desktop.messages.size();
     };
 

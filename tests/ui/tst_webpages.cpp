@@ -89,7 +89,7 @@ void TestWebPages::pageAddresses()
     QVERIFY(!url.hasFragment());
     if (openedAlone) {
         FakeDesktop desktop;
-        beadstar::OpenWebPage(desktop, kind);
+        beadstar::openWebPage(desktop, kind);
         QCOMPARE(desktop.openedUrls, QList<QUrl>{url});
         QVERIFY(desktop.messages.isEmpty());
     }
@@ -98,13 +98,13 @@ void TestWebPages::pageAddresses()
 void TestWebPages::everyOpenIsItsOwnHandOver()
 {
     FakeDesktop desktop;
-    beadstar::OpenWebPage(desktop, WebPageKind::DonatePage);
-    beadstar::OpenWebPage(desktop, WebPageKind::DonatePage);
+    beadstar::openWebPage(desktop, WebPageKind::DonatePage);
+    beadstar::openWebPage(desktop, WebPageKind::DonatePage);
     const QUrl donate = beadstar::webPageUrl(WebPageKind::DonatePage);
     QCOMPARE(desktop.openedUrls, (QList<QUrl>{donate, donate}));
 
     const QUrl anyAddress(u"https://elsewhere.example/x?y=1"_s);
-    beadstar::OpenWebPage(desktop, anyAddress);
+    beadstar::openWebPage(desktop, anyAddress);
     QCOMPARE(desktop.openedUrls.last(), anyAddress);
 }
 
@@ -147,9 +147,9 @@ void TestWebPages::coBrandRandomize_data()
 
     // Both stacking orders are tried below, so that every outcome has to
     // change (or keep) what lies in front.
-    QTest::newRow("full brand") << 0.25 << BannerChoice::FullBrand << u"lblFullBrand"_s;
-    QTest::newRow("co-brand") << 0.0 << BannerChoice::CoBrand << u"lblCobrand"_s;
-    QTest::newRow("keep layout") << 0.99 << BannerChoice::KeepLayout << u"lblFullBrand"_s;
+    QTest::newRow("full brand") << 0.25 << BannerChoice::FullBrand << u"fullBrandBanner"_s;
+    QTest::newRow("co-brand") << 0.0 << BannerChoice::CoBrand << u"coBrandBanner"_s;
+    QTest::newRow("keep layout") << 0.99 << BannerChoice::KeepLayout << u"fullBrandBanner"_s;
 }
 
 void TestWebPages::coBrandRandomize()
@@ -161,23 +161,23 @@ void TestWebPages::coBrandRandomize()
     for (const bool coBrandLaidOutInFront : {false, true}) {
         QWidget frame;
         frame.resize(200, 100);
-        auto* lblCobrand = new QWidget(&frame);
-        lblCobrand->setObjectName(u"lblCobrand"_s);
-        auto* lblFullBrand = new QWidget(&frame);
-        lblFullBrand->setObjectName(u"lblFullBrand"_s);
-        for (QWidget* banner : {lblCobrand, lblFullBrand})
+        auto* coBrandBanner = new QWidget(&frame);
+        coBrandBanner->setObjectName(u"coBrandBanner"_s);
+        auto* fullBrandBanner = new QWidget(&frame);
+        fullBrandBanner->setObjectName(u"fullBrandBanner"_s);
+        for (QWidget* banner : {coBrandBanner, fullBrandBanner})
             banner->setGeometry(0, 0, 200, 100);
         if (coBrandLaidOutInFront)
-            lblCobrand->raise();
+            coBrandBanner->raise();
 
         FakeDesktop desktop;
         desktop.randoms.enqueue(r);
-        QCOMPARE(beadstar::CoBrand_Randomize(desktop, *lblCobrand, *lblFullBrand), choice);
+        QCOMPARE(beadstar::chooseBanner(desktop, *coBrandBanner, *fullBrandBanner), choice);
         QVERIFY(desktop.randoms.isEmpty());
 
         QString expected = inFront;
         if (choice == BannerChoice::KeepLayout)
-            expected = coBrandLaidOutInFront ? u"lblCobrand"_s : u"lblFullBrand"_s;
+            expected = coBrandLaidOutInFront ? u"coBrandBanner"_s : u"fullBrandBanner"_s;
         QCOMPARE(frame.childAt(100, 50)->objectName(), expected);
     }
 }

@@ -13,9 +13,9 @@
 // The desktop is the real one; message boxes are photographed and then
 // dismissed. Nothing is written outside OUTDIR.
 #include "beadstarapp.h"
-#include "frmbeadstarresult.h"
-#include "frmfarewell.h"
-#include "frmmain.h"
+#include "farewellwindow.h"
+#include "mainwindow.h"
+#include "resultwindow.h"
 #include "systemdesktop.h"
 
 #include <QAccessible>
@@ -121,12 +121,12 @@ T* child(QWidget& window, const QString& name)
     return found;
 }
 
-void typeReading(beadstar::frmMain& main, const QString& name, int day, int month)
+void typeReading(beadstar::MainWindow& main, const QString& name, int day, int month)
 {
-    child<QLineEdit>(main, u"txtName"_s)->setText(name);
-    child<QComboBox>(main, u"cboDate"_s)->setCurrentIndex(day - 1);
-    child<QComboBox>(main, u"cboMonth"_s)->setCurrentIndex(month - 1);
-    child<QComboBox>(main, u"cboYear"_s)->setCurrentIndex(90);
+    child<QLineEdit>(main, u"nameEdit"_s)->setText(name);
+    child<QComboBox>(main, u"dayList"_s)->setCurrentIndex(day - 1);
+    child<QComboBox>(main, u"monthList"_s)->setCurrentIndex(month - 1);
+    child<QComboBox>(main, u"yearList"_s)->setCurrentIndex(90);
 }
 
 } // namespace
@@ -149,34 +149,34 @@ int main(int argc, char* argv[])
 
     camera.take(*app.mainWindow(), u"main"_s);
     // The reading button's refusals, then the main window as typed.
-    auto* readingButton = child<QPushButton>(*app.mainWindow(), u"cmdProceed"_s);
+    auto* readingButton = child<QPushButton>(*app.mainWindow(), u"readingButton"_s);
     camera.takeModal(u"refusal-name"_s, [&] { readingButton->click(); });
     typeReading(*app.mainWindow(), u"Asha Rao"_s, 30, 2);
     camera.takeModal(u"refusal-february"_s, [&] { readingButton->click(); });
     typeReading(*app.mainWindow(), u"Asha Rao"_s, 31, 4);
     camera.takeModal(u"refusal-thirty-days"_s, [&] { readingButton->click(); });
-    camera.takeModal(u"about"_s, [&] { child<QAction>(*app.mainWindow(), u"mnuAbout"_s)->trigger(); });
+    camera.takeModal(u"about"_s, [&] { child<QAction>(*app.mainWindow(), u"aboutAction"_s)->trigger(); });
 
     // One reading of each sign, both tabs.
     const int dates[][2] = {{25, 3}, {25, 4}, {25, 5}, {25, 6}, {5, 8}, {5, 9},
                             {5, 10}, {5, 11}, {5, 12}, {5, 1},  {5, 2}, {5, 3}};
     for (const auto& [day, month] : dates) {
         typeReading(*app.mainWindow(), u"Asha Rao"_s, day, month);
-        child<QPushButton>(*app.mainWindow(), u"cmdProceed"_s)->click();
-        beadstar::frmBeadstarResult* result = app.resultWindow();
+        child<QPushButton>(*app.mainWindow(), u"readingButton"_s)->click();
+        beadstar::ResultWindow* result = app.resultWindow();
         const QString sign = app.record().SunSign.toLower();
-        auto* tabs = child<QTabWidget>(*result, u"TS"_s);
+        auto* tabs = child<QTabWidget>(*result, u"readingTabs"_s);
         camera.take(*result, u"result-%1-profile"_s.arg(sign));
         tabs->setCurrentIndex(1);
         camera.take(*result, u"result-%1-report"_s.arg(sign));
-        child<QAction>(*result, u"mnuBack"_s)->trigger();
+        child<QAction>(*result, u"backAction"_s)->trigger();
         QApplication::processEvents();
     }
 
     // The farewell window with each of its four appeals.
     for (int appeal = 0; appeal < 4; ++appeal) {
         desktop.setRandom((appeal + 0.5) / 4.0);
-        beadstar::frmFarewell farewell(desktop);
+        beadstar::FarewellWindow farewell(desktop);
         farewell.show();
         camera.take(farewell, u"farewell-%1"_s.arg(appeal + 1));
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "frmmain.h"
+#include "mainwindow.h"
 
 #include "birthdetails.h"
 #include "carelists.h"
@@ -11,7 +11,7 @@
 #include "readingflows.h"
 #include "theme.h"
 #include "translation.h"
-#include "ui_frmmain.h"
+#include "ui_mainwindow.h"
 #include "webpage.h"
 
 #include <QCloseEvent>
@@ -31,67 +31,67 @@ MessageIcon refusalIcon(BirthDetailsRefusal refusal)
 
 } // namespace
 
-frmMain::frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent)
+MainWindow::MainWindow(Desktop& desktop, ReadingRecord& record, QWidget* parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
     , m_record(record)
-    , m_ui(std::make_unique<Ui::frmMain>())
+    , m_ui(std::make_unique<Ui::MainWindow>())
 {
     setUpThemedForm(*m_ui, this);
     placeWindow(*this);
 
     // Loading: the lists in the order day, month, year, then the benefits.
-    m_ui->cboDate->addItems(dayEntries());
+    m_ui->dayList->addItems(dayEntries());
     // The list shows the months in the program's language; the reading takes
     // the month by its place in the list.
     for (const QString& month : monthNames())
-        m_ui->cboMonth->addItem(shownContent(month));
-    m_ui->cboYear->addItems(yearEntries());
+        m_ui->monthList->addItem(shownContent(month));
+    m_ui->yearList->addItems(yearEntries());
     QStringList benefits;
     for (const QString& line : BenefitsList())
         benefits << shownContent(line);
-    m_ui->lblLabel0->setText(benefits.join(u'\n'));
-    for (auto* list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
+    m_ui->benefitsLabel->setText(benefits.join(u'\n'));
+    for (auto* list : {m_ui->dayList, m_ui->monthList, m_ui->yearList})
         list->setCurrentIndex(0);
 
-    m_ui->Label14->setText(forumInvitationText());
+    m_ui->forumLink->setText(forumInvitationText());
     setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
 
-    connect(m_ui->cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
-    connect(m_ui->cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
-    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->Label14, &LinkLabel::clicked, this, [this] {
+    connect(m_ui->readingButton, &QPushButton::clicked, this, &MainWindow::makeReading);
+    connect(m_ui->openButton, &QPushButton::clicked, this, &MainWindow::openSavedReading);
+    connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
         if (acceptsCommands())
-            OpenWebPage(m_desktop, WebPageKind::HomePage);
+            openWebPage(m_desktop, WebPageKind::HomePage);
     });
 
-    m_ui->txtName->setFocus();
+    m_ui->nameEdit->setFocus();
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-QLabel& frmMain::coBrandBanner() const
+QLabel& MainWindow::coBrandBanner() const
 {
-    return *m_ui->lblCobrand;
+    return *m_ui->coBrandBanner;
 }
 
-QLabel& frmMain::fullBrandBanner() const
+QLabel& MainWindow::fullBrandBanner() const
 {
-    return *m_ui->lblFullBrand;
+    return *m_ui->fullBrandBanner;
 }
 
-bool frmMain::acceptsCommands() const
+bool MainWindow::acceptsCommands() const
 {
     return !m_ended && !ModalSession::isRunning();
 }
 
-void frmMain::closeForReading()
+void MainWindow::closeForReading()
 {
     m_closingForReading = true;
     close();
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The close box and Exit wait for a running dialog: the handler that
     // opened it still needs this window when the dialog returns.
@@ -106,19 +106,19 @@ void frmMain::closeEvent(QCloseEvent* event)
     emit leaving();
 }
 
-void frmMain::cmdProceed_Click()
+void MainWindow::makeReading()
 {
     if (!acceptsCommands())
         return;
-    const QString name = m_ui->txtName->text();
-    const int day = m_ui->cboDate->currentIndex();
-    const int month = m_ui->cboMonth->currentIndex();
-    const QString year = m_ui->cboYear->currentText();
+    const QString name = m_ui->nameEdit->text();
+    const int day = m_ui->dayList->currentIndex();
+    const int month = m_ui->monthList->currentIndex();
+    const QString year = m_ui->yearList->currentText();
     const BirthDetailsRefusal refusal = CheckBirthDetails(name, day, month, year);
     if (refusal != BirthDetailsRefusal::None) {
         m_desktop.showMessage(refusalIcon(refusal), refusalMessage(refusal));
         if (refusal == BirthDetailsRefusal::NameMissing)
-            m_ui->txtName->setFocus();
+            m_ui->nameEdit->setFocus();
         return;
     }
     fillReadingRecord(m_record, name, day, month, year);
@@ -126,7 +126,7 @@ void frmMain::cmdProceed_Click()
     emit readingMade();
 }
 
-void frmMain::cmdOpen_Click()
+void MainWindow::openSavedReading()
 {
     if (!acceptsCommands())
         return;

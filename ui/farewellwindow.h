@@ -11,36 +11,36 @@
 #include <memory>
 
 namespace Ui {
-class frmFarewell;
+class FarewellWindow;
 }
 
 namespace beadstar {
 
 // The last window the user sees: an appeal, the maker's other programs and
 // a refer-a-friend form. Closing it ends the program.
-class frmFarewell : public QWidget
+class FarewellWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmFarewell(Desktop& desktop, QWidget* parent = nullptr);
-    ~frmFarewell() override;
+    explicit FarewellWindow(Desktop& desktop, QWidget* parent = nullptr);
+    ~FarewellWindow() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
+    void fillTexts();
     QList<QWidget*> textBoxes() const;
     QString messageText() const;
-    void Check1_Click(bool checked);
-    void cmdSubmit_Click();
-    void SendReferral();
+    void visitNowToggled(bool checked);
+    void submitReferral();
+    void sendReferral();
 
     Desktop& m_desktop;
-    std::unique_ptr<Ui::frmFarewell> m_ui;
-    // Captured at every press of cmdSubmit and kept until the next one.
+    std::unique_ptr<Ui::FarewellWindow> m_ui;
+    // Captured at every press of referButton and kept until the next one.
     ReferralFields m_fields;
 };
 

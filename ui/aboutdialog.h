@@ -10,20 +10,20 @@
 #include <memory>
 
 namespace Ui {
-class frmAbout;
+class AboutDialog;
 }
 
 namespace beadstar {
 
 // Names the program and offers the maker's home page and the fully branded
 // copy. Shown modally; Enter and Esc both close it.
-class frmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmAbout(Desktop& desktop, QWidget* parent = nullptr);
-    ~frmAbout() override;
+    explicit AboutDialog(Desktop& desktop, QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
     // Builds the window, runs it modally over every other window and
     // destroys it when it closes.
@@ -31,7 +31,7 @@ public:
 
 private:
     Desktop& m_desktop;
-    std::unique_ptr<Ui::frmAbout> m_ui;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
 };
 
 } // namespace beadstar

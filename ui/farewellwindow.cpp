@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "frmfarewell.h"
-#include "ui_frmfarewell.h"
+#include "farewellwindow.h"
+#include "ui_farewellwindow.h"
 
 #include "endprogram.h"
 #include "linklabel.h"
@@ -28,24 +28,24 @@ namespace {
 // The appeals name the maker's site through %1. With the default
 // 20-character host they are 227, 211, 160 and 196 characters long.
 const char* const kAppeals[] = {
-    QT_TRANSLATE_NOOP("frmFarewell",
+    QT_TRANSLATE_NOOP("FarewellWindow",
                       "Software like Beadstar can only be made and kept up to date with the support of its users. "
                       "The best way to give that support is to visit our forum at %1 regularly and to take an "
                       "active part in its discussions."),
-    QT_TRANSLATE_NOOP("frmFarewell",
+    QT_TRANSLATE_NOOP("FarewellWindow",
                       "Please visit %1 regularly and take part in the discussions there. Without such regular visits "
                       "from users like you, this software cannot be supported or maintained. Thank you for using "
                       "Beadstar."),
-    QT_TRANSLATE_NOOP("frmFarewell",
+    QT_TRANSLATE_NOOP("FarewellWindow",
                       "%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits "
                       "there help it develop and maintain this software."),
-    QT_TRANSLATE_NOOP("frmFarewell",
+    QT_TRANSLATE_NOOP("FarewellWindow",
                       "%1 needs your help. Please visit it regularly and take an active part in its discussions, so "
                       "that we can keep maintaining this software and develop more programs like it for you."),
 };
 
 const char* const kCatalogue = QT_TRANSLATE_NOOP(
-    "frmFarewell",
+    "FarewellWindow",
     "Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name "
     "readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for "
     "weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes "
@@ -57,16 +57,16 @@ const char* const kCatalogue = QT_TRANSLATE_NOOP(
 // Shares its context with the window's form.
 QString farewellText(const char* english)
 {
-    return QCoreApplication::translate("frmFarewell", english);
+    return QCoreApplication::translate("FarewellWindow", english);
 }
 
 constexpr auto kProgramIcon = u":/icons/beadstar-32.png";
 } // namespace
 
-frmFarewell::frmFarewell(Desktop& desktop, QWidget* parent)
+FarewellWindow::FarewellWindow(Desktop& desktop, QWidget* parent)
     : QWidget(parent)
     , m_desktop(desktop)
-    , m_ui(std::make_unique<Ui::frmFarewell>())
+    , m_ui(std::make_unique<Ui::FarewellWindow>())
 {
     setUpThemedForm(*m_ui, this);
     // A fixed single border: a title bar with the close box only.
@@ -79,50 +79,52 @@ frmFarewell::frmFarewell(Desktop& desktop, QWidget* parent)
     // The message box keeps the program's line breaks (CR LF) in its captured
     // text; the document holds them as a plain paragraph break.
     const ReferralFields placeholders = referralPlaceholders();
-    m_ui->txtName->setText(placeholders.name);
-    m_ui->txtEmail->setText(placeholders.email);
-    m_ui->txtMessage->setPlainText(placeholders.message + u'\n');
-    m_ui->txtFriendName->setText(placeholders.friendName);
-    m_ui->txtFriendEmail->setText(placeholders.friendEmail);
+    m_ui->senderNameEdit->setText(placeholders.name);
+    m_ui->senderEmailEdit->setText(placeholders.email);
+    m_ui->messageEdit->setPlainText(placeholders.message + u'\n');
+    m_ui->friendNameEdit->setText(placeholders.friendName);
+    m_ui->friendEmailEdit->setText(placeholders.friendEmail);
 
     for (QWidget* box : textBoxes())
         box->installEventFilter(this);
-    connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
-            [this] { OpenWebPage(m_desktop, WebPageKind::SoftwareCataloguePage); });
+    connect(m_ui->catalogueLink, &LinkLabel::clicked, this,
+            [this] { openWebPage(m_desktop, WebPageKind::SoftwareCataloguePage); });
 
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->Check1, &QPushButton::toggled, this, &frmFarewell::Check1_Click);
-    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->visitNowButton, &QPushButton::toggled, this, &FarewellWindow::visitNowToggled);
+    connect(m_ui->referButton, &QPushButton::clicked, this, &FarewellWindow::submitReferral);
 
-    Form_Load();
+    fillTexts();
 }
 
-frmFarewell::~frmFarewell() = default;
+FarewellWindow::~FarewellWindow() = default;
 
-void frmFarewell::Form_Load()
+void FarewellWindow::fillTexts()
 {
     const QString site = makerMainSiteDisplayName();
     const int appeal = qBound(0, static_cast<int>(std::floor(m_desktop.randomUnit() * 4.0)), 3);
-    m_ui->Label2->setText(farewellText(kAppeals[appeal]).arg(site));
-    m_ui->Check1->setText(farewellText(QT_TRANSLATE_NOOP("frmFarewell", "Click Here To Visit %1 Now")).arg(site));
-    m_ui->Label3->setText(farewellText(kCatalogue));
-    m_ui->Picture1->setPixmap(QPixmap(QString::fromUtf16(kProgramIcon)));
+    m_ui->appealLabel->setText(farewellText(kAppeals[appeal]).arg(site));
+    m_ui->visitNowButton->setText(
+        farewellText(QT_TRANSLATE_NOOP("FarewellWindow", "Click Here To Visit %1 Now")).arg(site));
+    m_ui->catalogueLabel->setText(farewellText(kCatalogue));
+    m_ui->iconLabel->setPixmap(QPixmap(QString::fromUtf16(kProgramIcon)));
 
     placeWindow(*this);
-    m_ui->cmdClose->setFocus();
+    m_ui->exitButton->setFocus();
 }
 
-QList<QWidget*> frmFarewell::textBoxes() const
+QList<QWidget*> FarewellWindow::textBoxes() const
 {
-    return {m_ui->txtName, m_ui->txtEmail, m_ui->txtMessage, m_ui->txtFriendName, m_ui->txtFriendEmail};
+    return {m_ui->senderNameEdit, m_ui->senderEmailEdit, m_ui->messageEdit, m_ui->friendNameEdit,
+            m_ui->friendEmailEdit};
 }
 
-QString frmFarewell::messageText() const
+QString FarewellWindow::messageText() const
 {
     // toPlainText() would turn a typed no-break space into a plain one, which
     // the receiver would then get changed, or trimmed away at the ends. Only
     // the document's own breaks are rewritten, as the program's CR LF.
-    const QString raw = m_ui->txtMessage->document()->toRawText();
+    const QString raw = m_ui->messageEdit->document()->toRawText();
     QString text;
     text.reserve(raw.size());
     for (const QChar c : raw) {
@@ -141,7 +143,7 @@ QString frmFarewell::messageText() const
     return text;
 }
 
-void frmFarewell::closeEvent(QCloseEvent* event)
+void FarewellWindow::closeEvent(QCloseEvent* event)
 {
     // Ending the program frees every window, a running dialog's owner
     // among them; the close waits until the dialog has returned.
@@ -150,10 +152,10 @@ void frmFarewell::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    EndProgram(m_desktop);
+    endProgram(m_desktop);
 }
 
-bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
+bool FarewellWindow::eventFilter(QObject* watched, QEvent* event)
 {
     struct Box
     {
@@ -162,11 +164,9 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
     };
     const ReferralFields placeholders = referralPlaceholders();
     const Box boxes[] = {
-        {m_ui->txtName, placeholders.name},
-        {m_ui->txtEmail, placeholders.email},
-        {m_ui->txtMessage, placeholders.message},
-        {m_ui->txtFriendName, placeholders.friendName},
-        {m_ui->txtFriendEmail, placeholders.friendEmail},
+        {m_ui->senderNameEdit, placeholders.name},         {m_ui->senderEmailEdit, placeholders.email},
+        {m_ui->messageEdit, placeholders.message},         {m_ui->friendNameEdit, placeholders.friendName},
+        {m_ui->friendEmailEdit, placeholders.friendEmail},
     };
     const Box* box = nullptr;
     for (const Box& candidate : boxes) {
@@ -177,13 +177,13 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     const auto text = [this, box] {
-        if (box->widget == m_ui->txtMessage)
+        if (box->widget == m_ui->messageEdit)
             return messageText();
         return static_cast<QLineEdit*>(box->widget)->text();
     };
     const auto setText = [this, box](const QString& value) {
-        if (box->widget == m_ui->txtMessage)
-            m_ui->txtMessage->setPlainText(value);
+        if (box->widget == m_ui->messageEdit)
+            m_ui->messageEdit->setPlainText(value);
         else
             static_cast<QLineEdit*>(box->widget)->setText(value);
     };
@@ -205,10 +205,10 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::KeyPress:
-        if ((watched == m_ui->txtEmail || watched == m_ui->txtFriendEmail) &&
+        if ((watched == m_ui->senderEmailEdit || watched == m_ui->friendEmailEdit) &&
             static_cast<QKeyEvent*>(event)->text() == u" "_s) {
-            m_desktop.showMessage(MessageIcon::Critical,
-                                  farewellText(QT_TRANSLATE_NOOP("frmFarewell", "Email Address Cannot Contain Space")));
+            m_desktop.showMessage(MessageIcon::Critical, farewellText(QT_TRANSLATE_NOOP(
+                                                             "FarewellWindow", "Email Address Cannot Contain Space")));
             box->widget->setFocus();
             return true;
         }
@@ -219,34 +219,34 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmFarewell::Check1_Click(bool checked)
+void FarewellWindow::visitNowToggled(bool checked)
 {
     // Setting it back raises the signal again; that nested call finds the box
     // unchecked and does nothing, so each click opens the page once.
     if (!checked)
         return;
-    m_ui->Check1->setChecked(false);
-    OpenWebPage(m_desktop, WebPageKind::HomePage);
+    m_ui->visitNowButton->setChecked(false);
+    openWebPage(m_desktop, WebPageKind::HomePage);
 }
 
-void frmFarewell::cmdSubmit_Click()
+void FarewellWindow::submitReferral()
 {
-    m_fields.name = trimSpaces(m_ui->txtName->text());
-    m_fields.email = trimSpaces(m_ui->txtEmail->text());
+    m_fields.name = trimSpaces(m_ui->senderNameEdit->text());
+    m_fields.email = trimSpaces(m_ui->senderEmailEdit->text());
     m_fields.message = trimSpaces(messageText());
-    m_fields.friendName = trimSpaces(m_ui->txtFriendName->text());
-    m_fields.friendEmail = trimSpaces(m_ui->txtFriendEmail->text());
-    SendReferral();
+    m_fields.friendName = trimSpaces(m_ui->friendNameEdit->text());
+    m_fields.friendEmail = trimSpaces(m_ui->friendEmailEdit->text());
+    sendReferral();
 }
 
-void frmFarewell::SendReferral()
+void FarewellWindow::sendReferral()
 {
     const QString refusal = referralRefusal(m_fields);
     if (!refusal.isEmpty()) {
         m_desktop.showMessage(MessageIcon::Critical, refusal);
         return;
     }
-    OpenWebPage(m_desktop, referralUrl(m_fields));
+    openWebPage(m_desktop, referralUrl(m_fields));
 }
 
 } // namespace beadstar

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "aboutdialog.h"
 #include "beadstarapp.h"
 #include "fakedesktop.h"
-#include "frmabout.h"
 #include "theme.h"
 #include "webpages.h"
 #include "windowtesting.h"
@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-class TestAboutWindow : public QObject
+class TestAboutDialog : public QObject
 {
     Q_OBJECT
 
@@ -27,10 +27,10 @@ private slots:
     void shouldOpenPagesAndStayOpen();
 };
 
-void TestAboutWindow::shouldHaveDefaultValues()
+void TestAboutDialog::shouldHaveDefaultValues()
 {
     testing::FakeDesktop desktop;
-    frmAbout about(desktop);
+    AboutDialog about(desktop);
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
@@ -41,7 +41,7 @@ void TestAboutWindow::shouldHaveDefaultValues()
     QVERIFY(about.isModal());
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 0, 0));
 
-    auto* ok = about.findChild<QPushButton*>(u"cmdOK"_s);
+    auto* ok = about.findChild<QPushButton*>(u"okButton"_s);
     QCOMPARE(QApplication::focusWidget(), ok);
     QVERIFY(ok->isDefault());
     QCOMPARE(ok->geometry(), QRect(389, 200, 84, 23));
@@ -49,32 +49,32 @@ void TestAboutWindow::shouldHaveDefaultValues()
     const auto text = [&](const char* name) {
         return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
     };
-    QCOMPARE(text("Label2"), u"Beadstar v1.0"_s);
-    QVERIFY(text("Label1").startsWith(u"Beadstar gives you the benefits of using Rudraksh"_s));
-    QCOMPARE(text("Label1").size(), 206);
-    QVERIFY(text("Label3").startsWith(u"Home Business Opportunity. Start your own Internet business"_s));
-    QCOMPARE(text("Label3").size(), 132);
-    QCOMPARE(text("lblCoBrand"), u"Click here for more details"_s);
-    QCOMPARE(text("lblHomePage"), u"Click here to visit "_s + MakerMainSite());
-    QVERIFY(!about.findChild<QLabel*>(u"picIcon"_s)->pixmap().isNull());
+    QCOMPARE(text("versionLabel"), u"Beadstar v1.0"_s);
+    QVERIFY(text("descriptionLabel").startsWith(u"Beadstar gives you the benefits of using Rudraksh"_s));
+    QCOMPARE(text("descriptionLabel").size(), 206);
+    QVERIFY(text("offerLabel").startsWith(u"Home Business Opportunity. Start your own Internet business"_s));
+    QCOMPARE(text("offerLabel").size(), 132);
+    QCOMPARE(text("detailsLink"), u"Click here for more details"_s);
+    QCOMPARE(text("homePageLink"), u"Click here to visit "_s + MakerMainSite());
+    QVERIFY(!about.findChild<QLabel*>(u"iconLabel"_s)->pixmap().isNull());
     QCOMPARE(testing::unnamedForScreenReaders(about), QStringList());
 }
 
-void TestAboutWindow::shouldOpenPagesAndStayOpen_data()
+void TestAboutDialog::shouldOpenPagesAndStayOpen_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<WebPageKind>("page");
-    QTest::newRow("lblHomePage") << u"lblHomePage"_s << WebPageKind::HomePage;
+    QTest::newRow("homePageLink") << u"homePageLink"_s << WebPageKind::HomePage;
     // The details link completes the fully branded offer, whatever its name.
-    QTest::newRow("lblCoBrand") << u"lblCoBrand"_s << WebPageKind::FullyBrandedPage;
+    QTest::newRow("detailsLink") << u"detailsLink"_s << WebPageKind::FullyBrandedPage;
 }
 
-void TestAboutWindow::shouldOpenPagesAndStayOpen()
+void TestAboutDialog::shouldOpenPagesAndStayOpen()
 {
     QFETCH(QString, link);
     QFETCH(WebPageKind, page);
     testing::FakeDesktop desktop;
-    frmAbout about(desktop);
+    AboutDialog about(desktop);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -88,5 +88,5 @@ void TestAboutWindow::shouldOpenPagesAndStayOpen()
 
 } // namespace beadstar
 
-QTEST_MAIN(beadstar::TestAboutWindow)
-#include "tst_aboutwindow.moc"
+QTEST_MAIN(beadstar::TestAboutDialog)
+#include "tst_aboutdialog.moc"

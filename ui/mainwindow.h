@@ -13,7 +13,7 @@
 class QLabel;
 
 namespace Ui {
-class frmMain;
+class MainWindow;
 }
 
 namespace beadstar {
@@ -21,13 +21,13 @@ namespace beadstar {
 // The input window: a name and a birth date in, a reading out. It fills the
 // reading record and tells the application object, which moves on to the
 // result window.
-class frmMain : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmMain(Desktop& desktop, ReadingRecord& record, QWidget* parent = nullptr);
-    ~frmMain() override;
+    MainWindow(Desktop& desktop, ReadingRecord& record, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QLabel& coBrandBanner() const;
     QLabel& fullBrandBanner() const;
@@ -53,12 +53,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void cmdProceed_Click();
-    void cmdOpen_Click();
+    void makeReading();
+    void openSavedReading();
 
     Desktop& m_desktop;
     ReadingRecord& m_record;
-    std::unique_ptr<Ui::frmMain> m_ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     bool m_closingForReading = false;
     bool m_ended = false;
     bool m_leavingAnnounced = false;

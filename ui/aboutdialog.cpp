@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "frmabout.h"
+#include "aboutdialog.h"
 
 #include "linktexts.h"
 #include "modalsession.h"
 #include "theme.h"
-#include "ui_frmabout.h"
+#include "ui_aboutdialog.h"
 #include "webpage.h"
 
 #include <QPixmap>
@@ -15,39 +15,39 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-frmAbout::frmAbout(Desktop& desktop, QWidget* parent)
+AboutDialog::AboutDialog(Desktop& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint)
     , m_desktop(desktop)
-    , m_ui(std::make_unique<Ui::frmAbout>())
+    , m_ui(std::make_unique<Ui::AboutDialog>())
 {
     setUpThemedForm(*m_ui, this);
     placeWindow(*this);
     setModal(true);
 
-    m_ui->picIcon->setPixmap(QPixmap(u":/icons/beadstar-32.png"_s));
-    m_ui->Label1->setText(aboutDescriptionText());
-    m_ui->Label3->setText(aboutOfferText());
-    m_ui->lblHomePage->setText(aboutHomePageText());
-    m_ui->cmdOK->setAutoDefault(true);
-    m_ui->cmdOK->setFocus();
+    m_ui->iconLabel->setPixmap(QPixmap(u":/icons/beadstar-32.png"_s));
+    m_ui->descriptionLabel->setText(aboutDescriptionText());
+    m_ui->offerLabel->setText(aboutOfferText());
+    m_ui->homePageLink->setText(aboutHomePageText());
+    m_ui->okButton->setAutoDefault(true);
+    m_ui->okButton->setFocus();
 
     // Esc and the close box reject the dialog, which closes it just as OK does.
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [this] { OpenWebPage(m_desktop, WebPageKind::HomePage); });
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->homePageLink, &LinkLabel::clicked, this, [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
     // The details link offers the fully branded copy, as the text above it does.
-    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this,
-            [this] { OpenWebPage(m_desktop, WebPageKind::FullyBrandedPage); });
+    connect(m_ui->detailsLink, &LinkLabel::clicked, this,
+            [this] { openWebPage(m_desktop, WebPageKind::FullyBrandedPage); });
 }
 
-frmAbout::~frmAbout() = default;
+AboutDialog::~AboutDialog() = default;
 
-void frmAbout::showModal(Desktop& desktop)
+void AboutDialog::showModal(Desktop& desktop)
 {
     // Not parented to any window, so that no window's end can free it while
     // it runs.
     const ModalSession session;
-    frmAbout about(desktop);
+    AboutDialog about(desktop);
     about.setWindowModality(Qt::ApplicationModal);
     about.exec();
 }

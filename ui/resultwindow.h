@@ -6,12 +6,15 @@
 #include "desktop.h"
 #include "readingrecord.h"
 
+#include <QList>
 #include <QMainWindow>
+
+class QLabel;
 
 #include <memory>
 
 namespace Ui {
-class frmBeadstarResult;
+class ResultWindow;
 }
 
 namespace beadstar {
@@ -19,18 +22,18 @@ namespace beadstar {
 // Shows one reading: the sign's profile on the first tab, the report on the
 // second. It computes nothing; the reading is written into it before it is
 // shown.
-class frmBeadstarResult : public QMainWindow
+class ResultWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmBeadstarResult(Desktop& desktop, const ReadingRecord& record, QWidget* parent = nullptr);
-    ~frmBeadstarResult() override;
+    ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidget* parent = nullptr);
+    ~ResultWindow() override;
 
     // Writes the profile of the record's sun sign into the grid, the traits
     // boxes and the picture. A sign outside the table leaves the window as
     // it was built.
-    void ShowSignProfile();
+    void showSignProfile();
     // Writes the reading report into the report box.
     void showReport();
 
@@ -52,14 +55,15 @@ protected:
 
 private:
     void goBack();
-    void TS_Click(int index);
     void showSignPicture(const QString& signName);
+    // The profile's value labels, in the order of the sign table's columns.
+    QList<QLabel*> profileValues() const;
     void setReportReadOnly(bool readOnly);
     void showReportMenu(const QPoint& position);
 
     Desktop& m_desktop;
     const ReadingRecord& m_record;
-    std::unique_ptr<Ui::frmBeadstarResult> m_ui;
+    std::unique_ptr<Ui::ResultWindow> m_ui;
     QAction* m_printAction = nullptr;
     QAction* m_exportAction = nullptr;
     bool m_ended = false;

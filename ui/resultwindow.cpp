@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
+#include "resultwindow.h"
+
+#include "documenttarget.h"
+#include "linktexts.h"
+#include "modalsession.h"
+#include "printablereport.h"
+#include "programwindow.h"
+#include "readingflows.h"
+#include "reportcomposer.h"
+#include "signtable.h"
+#include "theme.h"
+#include "translation.h"
+#include "ui_resultwindow.h"
+#include "webpage.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+ResultWindow::ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidget* parent)
+    : QMainWindow(parent)
+    , m_desktop(desktop)
+    , m_record(record)
+    , m_ui(std::make_unique<Ui::ResultWindow>())
+{
+    setUpThemedForm(*m_ui, this);
+    placeWindow(*this);
+
+    for (QLabel* caption : {m_ui->signCaption, m_ui->elementCaption, m_ui->planetCaption, m_ui->luckyNumberCaption,
+                            m_ui->luckyColorCaption, m_ui->luckyDayCaption, m_ui->birthStoneCaption,
+                            m_ui->qualityCaption, m_ui->compatibilityCaption, m_ui->famousPersonsCaption,
+                            m_ui->positiveTraitsCaption, m_ui->negativeTraitsCaption})
+        caption->adjustSize();
+    m_ui->famousPersonsValue->setText(sampleFamousPersons());
+    // The famous persons keep their two-line area; the others fit their text.
+    const QList<QLabel*> values = profileValues();
+    for (QLabel* value : values.first(values.size() - 1))
+        value->adjustSize();
+
+    for (auto* traits : {m_ui->positiveTraitsView, m_ui->negativeTraitsView}) {
+        traits->setReadOnly(true);
+        traits->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    showSignPicture(u"Aquarius"_s);
+    setReportReadOnly(true);
+
+    m_ui->forumLink->setText(boardInvitationText());
+    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
+
+    m_ui->readingTabs->setCurrentIndex(0);
+
+    connect(m_ui->backButton, &QPushButton::clicked, this, &ResultWindow::goBack);
+    connect(m_ui->backAction, &QAction::triggered, this, &ResultWindow::goBack);
+    connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, [this] {
+        if (acceptsCommands())
+            saveReading(m_desktop, m_record);
+    });
+    connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
+        if (acceptsCommands())
+            openWebPage(m_desktop, WebPageKind::HomePage);
+    });
+
+    // Printing lives in the report box's menu and on Ctrl+P, so the window's
+    // own menus stay as they have always been.
+    m_printAction = new QAction(tr("Print…"), this);
+    m_printAction->setObjectName(u"printAction"_s);
+    m_printAction->setShortcut(QKeySequence::Print);
+    m_printAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_printAction);
+    connect(m_printAction, &QAction::triggered, this, &ResultWindow::printReport);
+    m_exportAction = new QAction(tr("Export as PDF…"), this);
+    m_exportAction->setObjectName(u"exportPdfAction"_s);
+    connect(m_exportAction, &QAction::triggered, this, &ResultWindow::exportReport);
+    m_ui->reportView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->reportView, &QWidget::customContextMenuRequested, this, &ResultWindow::showReportMenu);
+}
+
+ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::showSignProfile()
+{
+    const std::optional<int> index = FindSignIndex(m_record.SunSign);
+    if (!index)
+        return;
+    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*index)];
+    const QString values[] = {profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
+                              profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
+                              profile.Compatibility, profile.FamousPersons};
+    const QList<QLabel*> labels = profileValues();
+    for (qsizetype row = 0; row < labels.size(); ++row) {
+        labels[row]->setText(shownContent(values[row]));
+        // The famous persons keep their two-line area; the others fit their text.
+        if (labels[row] != m_ui->famousPersonsValue)
+            labels[row]->adjustSize();
+    }
+    // Through the document: the box's own setPlainText lays the text out a
+    // second time to bring the cursor into view, and the box lays it out
+    // again at its real width when the window is shown.
+    m_ui->positiveTraitsView->document()->setPlainText(shownContent(profile.PositiveTraits));
+    m_ui->negativeTraitsView->document()->setPlainText(shownContent(profile.NegativeTraits));
+    showSignPicture(profile.SignName);
+}
+
+void ResultWindow::showReport()
+{
+    DocumentTarget target(*m_ui->reportView->document(), [this](bool readOnly) { setReportReadOnly(readOnly); });
+    ComposeBeadReport(m_record, target);
+    m_ui->reportView->moveCursor(QTextCursor::Start);
+}
+
+bool ResultWindow::acceptsCommands() const
+{
+    return !m_ended && !ModalSession::isRunning();
+}
+
+void ResultWindow::goBack()
+{
+    if (!acceptsCommands())
+        return;
+    m_ended = true;
+    emit backRequested();
+}
+
+void ResultWindow::printReport()
+{
+    if (!acceptsCommands())
+        return;
+    QTextDocument document;
+    composePrintableReport(m_record, document);
+    m_desktop.print(document, this);
+}
+
+void ResultWindow::exportReport()
+{
+    if (!acceptsCommands())
+        return;
+    exportReading(m_desktop, m_record);
+}
+
+void ResultWindow::showReportMenu(const QPoint& position)
+{
+    if (!acceptsCommands())
+        return;
+    // The position comes in viewport coordinates; the menu looks for a link
+    // at a document position.
+    const QPoint scrolled(m_ui->reportView->horizontalScrollBar()->value(),
+                          m_ui->reportView->verticalScrollBar()->value());
+    QMenu* menu = m_ui->reportView->createStandardContextMenu(position + scrolled);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(m_printAction);
+    menu->addAction(m_exportAction);
+    menu->popup(m_ui->reportView->viewport()->mapToGlobal(position));
+}
+
+void ResultWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box and Exit wait for a running dialog: the handler that
+    // opened it still needs this window when the dialog returns.
+    if (ModalSession::isRunning()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_ended = true;
+    if (!std::exchange(m_leavingAnnounced, true))
+        emit leaving();
+}
+
+QList<QLabel*> ResultWindow::profileValues() const
+{
+    return {m_ui->signValue,          m_ui->elementValue,      m_ui->planetValue,     m_ui->luckyNumberValue,
+            m_ui->luckyColorValue,    m_ui->luckyDayValue,     m_ui->birthStoneValue, m_ui->qualityValue,
+            m_ui->compatibilityValue, m_ui->famousPersonsValue};
+}
+
+void ResultWindow::setReportReadOnly(bool readOnly)
+{
+    m_ui->reportView->setReadOnly(readOnly);
+    // A read-only QTextEdit drops keyboard selection; the reader still wants
+    // to select and copy with the keyboard.
+    if (readOnly)
+        m_ui->reportView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void ResultWindow::showSignPicture(const QString& signName)
+{
+    m_ui->signPicture->setPixmap(QPixmap(u":/signs/%1.jpg"_s.arg(signName.toLower())));
+}
+
+} // namespace beadstar
