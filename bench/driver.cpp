@@ -131,8 +131,8 @@ void prepareUserState(const QString& configHome, const QString& runtimeDir)
     QSettings settings(configHome + u"/beadstar/beadstar.conf"_s, QSettings::IniFormat);
     settings.clear();
     settings.beginGroup(u"Settings"_s);
-    settings.setValue(beadstar::EncodeText(u"Duration"),
-                      beadstar::EncodeText(QDate::currentDate().addDays(-60).toString(u"yyyy-MM-dd"_s)));
+    settings.setValue(beadstar::encodeText(u"Duration"),
+                      beadstar::encodeText(QDate::currentDate().addDays(-60).toString(u"yyyy-MM-dd"_s)));
     settings.endGroup();
     settings.sync();
 }

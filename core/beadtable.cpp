@@ -351,38 +351,37 @@ const std::array<BeadRow, kBeadCount>& Beads()
 
 } // namespace
 
-const BeadRow& BeadTable(int beadNumber)
+const BeadRow& beadRow(int beadNumber)
 {
-    Q_ASSERT_X(beadNumber >= 1 && beadNumber <= kBeadCount, "BeadTable", "bead number outside 1..15");
+    Q_ASSERT_X(beadNumber >= 1 && beadNumber <= kBeadCount, "beadRow", "bead number outside 1..15");
     return Beads()[static_cast<std::size_t>(beadNumber - 1)];
 }
 
-QList<int> SelectBeads(QStringView sunSign)
+QList<int> beadsFor(Sign sunSign)
 {
-    struct Choice
-    {
-        QStringView sign;
-        QList<int> beads;
-    };
-    // Keyed by the sign name itself: the signs' planet texts ("The Moon", "Pluto and Mars") do not match the
-    // beads' planets, so deriving the choice from them would miss. Pisces is deliberately absent and falls
-    // through to the five-faced bead together with any unknown text.
-    static const std::array<Choice, 11> choices = {{
-        {u"Aries", {3}},
-        {u"Taurus", {6, 13}},
-        {u"Gemini", {4}},
-        {u"Cancer", {2}},
-        {u"Leo", {1, 12}},
-        {u"Virgo", {4}},
-        {u"Libra", {6, 13}},
-        {u"Scorpio", {3}},
-        {u"Sagittarius", {5}},
-        {u"Capricorn", {7, 14}},
-        {u"Aquarius", {7, 14}},
-    }};
-    for (const Choice& choice : choices) {
-        if (choice.sign == sunSign)
-            return choice.beads;
+    // Chosen for each sign itself: the signs' planet texts ("The Moon",
+    // "Pluto and Mars") do not match the beads' planets, so deriving the
+    // choice from them would miss.
+    switch (sunSign) {
+    case Sign::Aries:
+    case Sign::Scorpio:
+        return {3};
+    case Sign::Taurus:
+    case Sign::Libra:
+        return {6, 13};
+    case Sign::Gemini:
+    case Sign::Virgo:
+        return {4};
+    case Sign::Cancer:
+        return {2};
+    case Sign::Leo:
+        return {1, 12};
+    case Sign::Capricorn:
+    case Sign::Aquarius:
+        return {7, 14};
+    case Sign::Sagittarius:
+    case Sign::Pisces:
+        break;
     }
     return {5};
 }

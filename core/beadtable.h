@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "sign.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -14,24 +16,24 @@ constexpr int kBeadCount = 15;
 // One bead, keyed by its number of faces (mukhi), 1..15.
 struct BeadRow
 {
-    QString BeadName;
-    QString Interpretation;
-    QString RulingPlanet;
-    QString PlanetInterpretation;
-    QString SymbolOf;
-    QString Number;
-    QString DayToWear;
-    QString Mantras;
-    QString BodyParts;
-    QString Ailments;
-    QString RitualsToWear;
+    QString beadName;
+    QString interpretation;
+    QString rulingPlanet;
+    QString planetInterpretation;
+    QString symbolOf;
+    QString number;
+    QString dayToWear;
+    QString mantras;
+    QString bodyParts;
+    QString ailments;
+    QString ritualsToWear;
 };
 
 // The row of bead number beadNumber, which must lie in 1..15.
-const BeadRow& BeadTable(int beadNumber);
+const BeadRow& beadRow(int beadNumber);
 
-// The one or two bead numbers recommended for a sun sign name. Any name that
-// is not one of the first eleven signs (Pisces included) gets bead 5.
-QList<int> SelectBeads(QStringView sunSign);
+// The one or two bead numbers recommended for a sun sign. Sagittarius and
+// Pisces both get the five-faced bead.
+QList<int> beadsFor(Sign sunSign);
 
 } // namespace beadstar

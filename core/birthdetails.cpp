@@ -21,23 +21,23 @@ struct CutOff
 {
     QStringView month;
     int day; // the first day of the second sign
-    QStringView before;
-    QStringView from;
+    Sign before;
+    Sign from;
 };
 
 constexpr CutOff kCutOffs[kMonthCount] = {
-    {u"" QT_TRANSLATE_NOOP("Content", "January"), 20, u"Capricorn", u"Aquarius"},
-    {u"" QT_TRANSLATE_NOOP("Content", "February"), 19, u"Aquarius", u"Pisces"},
-    {u"" QT_TRANSLATE_NOOP("Content", "March"), 21, u"Pisces", u"Aries"},
-    {u"" QT_TRANSLATE_NOOP("Content", "April"), 21, u"Aries", u"Taurus"},
-    {u"" QT_TRANSLATE_NOOP("Content", "May"), 21, u"Taurus", u"Gemini"},
-    {u"" QT_TRANSLATE_NOOP("Content", "June"), 21, u"Gemini", u"Cancer"},
-    {u"" QT_TRANSLATE_NOOP("Content", "July"), 21, u"Cancer", u"Leo"},
-    {u"" QT_TRANSLATE_NOOP("Content", "August"), 21, u"Leo", u"Virgo"},
-    {u"" QT_TRANSLATE_NOOP("Content", "September"), 21, u"Virgo", u"Libra"},
-    {u"" QT_TRANSLATE_NOOP("Content", "October"), 21, u"Libra", u"Scorpio"},
-    {u"" QT_TRANSLATE_NOOP("Content", "November"), 21, u"Scorpio", u"Sagittarius"},
-    {u"" QT_TRANSLATE_NOOP("Content", "December"), 21, u"Sagittarius", u"Capricorn"},
+    {u"" QT_TRANSLATE_NOOP("Content", "January"), 20, Sign::Capricorn, Sign::Aquarius},
+    {u"" QT_TRANSLATE_NOOP("Content", "February"), 19, Sign::Aquarius, Sign::Pisces},
+    {u"" QT_TRANSLATE_NOOP("Content", "March"), 21, Sign::Pisces, Sign::Aries},
+    {u"" QT_TRANSLATE_NOOP("Content", "April"), 21, Sign::Aries, Sign::Taurus},
+    {u"" QT_TRANSLATE_NOOP("Content", "May"), 21, Sign::Taurus, Sign::Gemini},
+    {u"" QT_TRANSLATE_NOOP("Content", "June"), 21, Sign::Gemini, Sign::Cancer},
+    {u"" QT_TRANSLATE_NOOP("Content", "July"), 21, Sign::Cancer, Sign::Leo},
+    {u"" QT_TRANSLATE_NOOP("Content", "August"), 21, Sign::Leo, Sign::Virgo},
+    {u"" QT_TRANSLATE_NOOP("Content", "September"), 21, Sign::Virgo, Sign::Libra},
+    {u"" QT_TRANSLATE_NOOP("Content", "October"), 21, Sign::Libra, Sign::Scorpio},
+    {u"" QT_TRANSLATE_NOOP("Content", "November"), 21, Sign::Scorpio, Sign::Sagittarius},
+    {u"" QT_TRANSLATE_NOOP("Content", "December"), 21, Sign::Sagittarius, Sign::Capricorn},
 };
 
 bool isThirtyDayMonth(int monthPosition)
@@ -72,7 +72,7 @@ QStringList yearEntries()
     return years;
 }
 
-BirthDetailsRefusal CheckBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText)
+BirthDetailsRefusal checkBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText)
 {
     if (nameText.isEmpty())
         return BirthDetailsRefusal::NameMissing;
@@ -105,18 +105,19 @@ QString refusalMessage(BirthDetailsRefusal refusal)
     return {};
 }
 
-QString SunSignOf(QStringView monthName, int day)
+std::optional<Sign> sunSignFor(QStringView monthName, int day)
 {
     for (const CutOff& cutOff : kCutOffs) {
         if (cutOff.month == monthName)
-            return (day < cutOff.day ? cutOff.before : cutOff.from).toString();
+            return day < cutOff.day ? cutOff.before : cutOff.from;
     }
-    return {};
+    return std::nullopt;
 }
 
-void fillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
-                       QStringView yearText)
+Reading readingFrom(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText)
 {
+    Q_ASSERT_X(monthPosition >= 0 && monthPosition < kMonthCount, "readingFrom", "month outside the list");
+    const CutOff& month = kCutOffs[qBound(0, monthPosition, kMonthCount - 1)];
     // Only spaces are trimmed; a tab or line break inside the name stays.
     qsizetype first = 0;
     qsizetype last = nameText.size();
@@ -124,14 +125,13 @@ void fillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosit
         ++first;
     while (last > first && nameText[last - 1] == u' ')
         --last;
-    record.PersonName = nameText.mid(first, last - first).toString();
-    record.BirthDay = static_cast<qint16>(dayPosition + 1);
-    record.BirthMonthName =
-        (monthPosition >= 0 && monthPosition < kMonthCount) ? kCutOffs[monthPosition].month.toString() : QString();
-    record.BirthYear = static_cast<qint16>(yearText.trimmed().toInt());
-    const QString sign = SunSignOf(record.BirthMonthName, record.BirthDay);
-    if (!sign.isEmpty())
-        record.SunSign = sign;
+    Reading reading;
+    reading.personName = nameText.mid(first, last - first).toString();
+    reading.birthDay = static_cast<qint16>(dayPosition + 1);
+    reading.birthMonthName = month.month.toString();
+    reading.birthYear = static_cast<qint16>(yearText.trimmed().toInt());
+    reading.sunSign = reading.birthDay < month.day ? month.before : month.from;
+    return reading;
 }
 
 } // namespace beadstar

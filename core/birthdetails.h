@@ -3,10 +3,12 @@
 
 #pragma once
 
-#include "readingrecord.h"
+#include "reading.h"
 
 #include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 namespace beadstar {
 
@@ -27,16 +29,16 @@ QStringList yearEntries(); // "1900" .. "2050"
 
 // dayPosition and monthPosition are 0-based positions in the day and month
 // lists; yearText is the year list's text.
-BirthDetailsRefusal CheckBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText);
+BirthDetailsRefusal checkBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText);
 
 QString refusalMessage(BirthDetailsRefusal refusal);
 
-// The sun sign for a day of a month by the program's cut-off table, or an
-// empty text for a month name outside the table.
-QString SunSignOf(QStringView monthName, int day);
+// The sun sign for a day of a month by the program's cut-off table, or
+// nothing for a month name outside the table.
+std::optional<Sign> sunSignFor(QStringView monthName, int day);
 
-// Fills every field of the record from accepted details.
-void fillReadingRecord(ReadingRecord& record, QStringView nameText, int dayPosition, int monthPosition,
-                       QStringView yearText);
+// The reading for details that checkBirthDetails accepted: the name with its
+// spaces trimmed, the birth date and its sun sign.
+Reading readingFrom(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText);
 
 } // namespace beadstar

@@ -5,7 +5,7 @@
 
 namespace beadstar {
 
-const CareList& BenefitsList()
+const CareList& benefitsList()
 {
     static const CareList list = {
         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Benefits of Rudraksh")),
@@ -22,7 +22,7 @@ const CareList& BenefitsList()
     return list;
 }
 
-const CareList& DosList()
+const CareList& dosList()
 {
     static const CareList list = {
         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Do 's  for keeping Rudraksh")),
@@ -38,7 +38,7 @@ const CareList& DosList()
     return list;
 }
 
-const CareList& DontsList()
+const CareList& dontsList()
 {
     static const CareList list = {
         QStringLiteral(QT_TRANSLATE_NOOP("Content", "Dont 's  for keeping Rudraksh")),

@@ -12,8 +12,8 @@ namespace beadstar {
 // A heading (entry 0) and five items (entries 1..5).
 using CareList = std::array<QString, 6>;
 
-const CareList& BenefitsList();
-const CareList& DosList();
-const CareList& DontsList();
+const CareList& benefitsList();
+const CareList& dosList();
+const CareList& dontsList();
 
 } // namespace beadstar

@@ -57,7 +57,7 @@ QString aboutOfferText()
 
 QString aboutHomePageText()
 {
-    return QCoreApplication::translate("LinkTexts", "Click here to visit %1").arg(MakerMainSite());
+    return QCoreApplication::translate("LinkTexts", "Click here to visit %1").arg(makerMainSite());
 }
 
 QString sampleFamousPersons()

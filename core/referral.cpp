@@ -72,7 +72,7 @@ QUrl referralUrl(const ReferralFields& fields)
     // it stands, so that nothing is decoded again on the way.
     const std::pair<const char*, QString> query[] = {
         {"taf1", fields.name},       {"taf2", fields.email},       {"taf3", fields.message},
-        {"taf4", fields.friendName}, {"taf5", fields.friendEmail}, {"taf6", ProgramSiteRoot()},
+        {"taf4", fields.friendName}, {"taf5", fields.friendEmail}, {"taf6", programSiteRoot()},
     };
     QByteArray address = webPageUrl(WebPageKind::ReferAFriendPage).toEncoded();
     char separator = '?';

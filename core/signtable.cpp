@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-const std::array<SignProfile, kSignCount>& SignTable()
+const std::array<SignProfile, kSignCount>& signTable()
 {
     // Field order: SignName, Element, Planet, LuckyNumber, LuckyColor, LuckyDay, BirthStone, Quality,
     // Compatibility, FamousPersons, PositiveTraits, NegativeTraits.
@@ -332,14 +332,9 @@ const std::array<SignProfile, kSignCount>& SignTable()
     return table;
 }
 
-std::optional<int> FindSignIndex(QStringView name)
+const SignProfile& signProfile(Sign sign)
 {
-    const auto& table = SignTable();
-    for (int i = 0; i < kSignCount; ++i) {
-        if (QStringView(table[i].SignName) == name)
-            return i;
-    }
-    return std::nullopt;
+    return signTable()[static_cast<std::size_t>(signIndex(sign))];
 }
 
 } // namespace beadstar

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "sign.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -11,30 +13,27 @@
 
 namespace beadstar {
 
-constexpr int kSignCount = 12;
-
 // One sign's profile, in the order the result window shows its values.
 struct SignProfile
 {
-    QString SignName;
-    QString Element;
-    QString Planet;
-    QString LuckyNumber;
-    QString LuckyColor;
-    QString LuckyDay;
-    QString BirthStone;
-    QString Quality;
-    QString Compatibility;
-    QString FamousPersons;
-    QString PositiveTraits;
-    QString NegativeTraits;
+    QString signName;
+    QString element;
+    QString planet;
+    QString luckyNumber;
+    QString luckyColor;
+    QString luckyDay;
+    QString birthStone;
+    QString quality;
+    QString compatibility;
+    QString famousPersons;
+    QString positiveTraits;
+    QString negativeTraits;
 };
 
 // Twelve rows, row = sign index (0 Aries .. 11 Pisces).
-const std::array<SignProfile, kSignCount>& SignTable();
+const std::array<SignProfile, kSignCount>& signTable();
 
-// The index of the first row whose SignName equals name exactly
-// (case-sensitive, no trimming).
-std::optional<int> FindSignIndex(QStringView name);
+// The row of sign.
+const SignProfile& signProfile(Sign sign);
 
 } // namespace beadstar

@@ -36,12 +36,12 @@ QString shifted(QStringView text, int shift)
 
 } // namespace
 
-QString EncodeText(QStringView text)
+QString encodeText(QStringView text)
 {
     return shifted(text, kCodecShift);
 }
 
-QString DecodeText(QStringView text)
+QString decodeText(QStringView text)
 {
     return shifted(text, -kCodecShift);
 }

@@ -17,7 +17,7 @@ constexpr int kCodecShift = 7;
 // stored reminder date. Each character's Latin-1 code is shifted by
 // kCodecShift and the result is reversed. A character outside Latin-1 counts
 // as '?'; a character whose shifted code would leave 0..255 is left out.
-QString EncodeText(QStringView text);
-QString DecodeText(QStringView text);
+QString encodeText(QStringView text);
+QString decodeText(QStringView text);
 
 } // namespace beadstar

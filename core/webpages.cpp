@@ -31,41 +31,41 @@ struct WebPage
 };
 
 const WebPage kWebPages[] = {
-    {WebPageKind::HomePage, MakerMainSite, u""},
-    {WebPageKind::SoftwareCataloguePage, MakerMainSite, u"/starloomsoftwares"},
-    {WebPageKind::ReferAFriendPage, MakerMainSite, u"/strl-refer-a-friend.php"},
-    {WebPageKind::DonatePage, MakerHelpSite, u"/donate.html"},
-    {WebPageKind::FullyBrandedPage, MakerHelpSite, u"/fully-branded.html"},
-    {WebPageKind::CoBrandPage, MakerHelpSite, u"/co-brand.html"},
-    {WebPageKind::OnlineHelpPage, ProgramSite, u"/beadstar-help.html"},
-    {WebPageKind::DownloadPage, ProgramSite, u"/download-beadstar.html"},
+    {WebPageKind::HomePage, makerMainSite, u""},
+    {WebPageKind::SoftwareCataloguePage, makerMainSite, u"/starloomsoftwares"},
+    {WebPageKind::ReferAFriendPage, makerMainSite, u"/strl-refer-a-friend.php"},
+    {WebPageKind::DonatePage, makerHelpSite, u"/donate.html"},
+    {WebPageKind::FullyBrandedPage, makerHelpSite, u"/fully-branded.html"},
+    {WebPageKind::CoBrandPage, makerHelpSite, u"/co-brand.html"},
+    {WebPageKind::OnlineHelpPage, programSite, u"/beadstar-help.html"},
+    {WebPageKind::DownloadPage, programSite, u"/download-beadstar.html"},
 };
 
 } // namespace
 
-QString MakerMainSite()
+QString makerMainSite()
 {
     return configuredSite(BEADSTAR_MAKER_MAIN_SITE);
 }
 
-QString MakerHelpSite()
+QString makerHelpSite()
 {
     return configuredSite(BEADSTAR_MAKER_HELP_SITE);
 }
 
-QString ProgramSite()
+QString programSite()
 {
     return configuredSite(BEADSTAR_PROGRAM_SITE);
 }
 
-QString ProgramSiteRoot()
+QString programSiteRoot()
 {
-    return ProgramSite() + u'/';
+    return programSite() + u'/';
 }
 
 QString makerMainSiteDisplayName()
 {
-    return QUrl(MakerMainSite()).host();
+    return QUrl(makerMainSite()).host();
 }
 
 QUrl webPageUrl(WebPageKind kind)

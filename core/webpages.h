@@ -22,11 +22,11 @@ enum class WebPageKind
 
 // The three configured base addresses (set at build time), without a
 // trailing slash.
-QString MakerMainSite();
-QString MakerHelpSite();
-QString ProgramSite();
-// ProgramSite followed by "/": the value of the referral's taf6.
-QString ProgramSiteRoot();
+QString makerMainSite();
+QString makerHelpSite();
+QString programSite();
+// programSite followed by "/": the value of the referral's taf6.
+QString programSiteRoot();
 // The maker's main site as people write it: host only, no scheme.
 QString makerMainSiteDisplayName();
 

@@ -43,7 +43,7 @@ void checkReader(const QByteArray& bytes)
     if (!reading) {
         return;
     }
-    require(signNames().contains(reading->sunSign));
+    require(signNames().contains(beadstar::signKey(reading->sunSign)));
 
     if (reading->person) {
         const beadstar::SavedPerson& person = *reading->person;
@@ -53,17 +53,16 @@ void checkReader(const QByteArray& bytes)
         // Only lines after a whole first line can carry a person, and only a
         // file no longer than the longest one this program writes.
         require(bytes.size() <= beadstar::kReadingFileBytes);
-        require(bytes.startsWith(beadstar::EncodeText(reading->sunSign).toLatin1() + "\r\n"));
+        require(bytes.startsWith(beadstar::encodeText(beadstar::signKey(reading->sunSign)).toLatin1() + "\r\n"));
     }
 
     // Whatever was restored saves and reopens unchanged, also by way of the
-    // record the program keeps, and saving it again gives the same bytes.
+    // reading the program shows, and saving it again gives the same bytes.
     const QByteArray saved = beadstar::serializeReading(*reading);
     require(beadstar::parseReading(saved) == reading);
-    beadstar::ReadingRecord record{u"Someone Else"_s, 1, u"August"_s, 1980, u"Leo"_s};
-    beadstar::restoreReading(record, *reading);
-    require(beadstar::savedReadingOf(record) == *reading);
-    require(beadstar::serializeReading(beadstar::savedReadingOf(record)) == saved);
+    const beadstar::Reading shown = beadstar::readingOf(*reading);
+    require(beadstar::savedReadingOf(shown) == *reading);
+    require(beadstar::serializeReading(beadstar::savedReadingOf(shown)) == saved);
 
     // Whatever follows the first line must not change the sign, as older
     // copies read only that line.
@@ -76,19 +75,19 @@ void checkReader(const QByteArray& bytes)
 void checkCodec(const QByteArray& bytes)
 {
     const QString latin = QString::fromLatin1(bytes);
-    const QString decoded = beadstar::DecodeText(latin);
+    const QString decoded = beadstar::decodeText(latin);
     require(decoded.size() <= latin.size());
     // Nothing was left out, so every decoded character is Latin-1 and the
     // way back must give the input again.
     if (decoded.size() == latin.size()) {
-        require(beadstar::EncodeText(decoded) == latin);
+        require(beadstar::encodeText(decoded) == latin);
     }
 
     // Typed or stored text need not be Latin-1 at all.
     const QString wide = QString::fromUtf8(bytes);
-    const QString encoded = beadstar::EncodeText(wide);
+    const QString encoded = beadstar::encodeText(wide);
     require(encoded.size() <= wide.size());
-    const QString back = beadstar::DecodeText(encoded);
+    const QString back = beadstar::decodeText(encoded);
     require(back.size() <= encoded.size());
     // Only a character outside Latin-1 may change on the way, into '?'. A
     // surrogate pair may count as one character or two, so such input is

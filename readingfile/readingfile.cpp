@@ -5,7 +5,7 @@
 
 #include "atomicfile.h"
 #include "birthdetails.h"
-#include "signtable.h"
+#include "sign.h"
 #include "textcodec.h"
 
 #include <QDate>
@@ -100,18 +100,18 @@ bool inYearList(int year)
 
 // Whether opening a file with this person would restore it: a real date in
 // the year list, of the reading's own sign, and a name within the cap.
-bool restorable(const QString& sunSign, const SavedPerson& person)
+bool restorable(Sign sunSign, const SavedPerson& person)
 {
     const qsizetype month = monthNames().indexOf(person.monthName);
     return person.name.size() <= kMaxSavedNameLength && month >= 0 && inYearList(person.year) &&
            QDate(person.year, int(month) + 1, person.day).isValid() &&
-           SunSignOf(person.monthName, person.day) == sunSign;
+           sunSignFor(person.monthName, person.day) == sunSign;
 }
 
 // The lines after the first, or nothing when any of them is damaged or the
 // person is incomplete. A key this version does not know is skipped, so that
 // a later version may add lines without costing this one the person.
-std::optional<SavedPerson> parsePerson(const QString& sunSign, QByteArrayView rest)
+std::optional<SavedPerson> parsePerson(Sign sunSign, QByteArrayView rest)
 {
     std::optional<QString> name;
     std::optional<QDate> birthDate;
@@ -158,32 +158,32 @@ std::optional<SavedPerson> parsePerson(const QString& sunSign, QByteArrayView re
 
 } // namespace
 
-SavedReading savedReadingOf(const ReadingRecord& record)
+SavedReading savedReadingOf(const Reading& reading)
 {
-    SavedReading reading{record.SunSign, std::nullopt};
-    const SavedPerson person{record.PersonName, record.BirthDay, record.BirthMonthName, record.BirthYear};
-    if (restorable(record.SunSign, person))
-        reading.person = person;
-    return reading;
+    SavedReading saved{reading.sunSign, std::nullopt};
+    const SavedPerson person{reading.personName, reading.birthDay, reading.birthMonthName, reading.birthYear};
+    if (restorable(reading.sunSign, person))
+        saved.person = person;
+    return saved;
 }
 
-void restoreReading(ReadingRecord& record, const SavedReading& reading)
+Reading readingOf(const SavedReading& saved)
 {
-    ReadingRecord restored;
-    restored.SunSign = reading.sunSign;
-    if (reading.person) {
-        restored.PersonName = reading.person->name;
-        restored.BirthDay = static_cast<qint16>(reading.person->day);
-        restored.BirthMonthName = reading.person->monthName;
-        restored.BirthYear = static_cast<qint16>(reading.person->year);
+    Reading reading;
+    reading.sunSign = saved.sunSign;
+    if (saved.person) {
+        reading.personName = saved.person->name;
+        reading.birthDay = static_cast<qint16>(saved.person->day);
+        reading.birthMonthName = saved.person->monthName;
+        reading.birthYear = static_cast<qint16>(saved.person->year);
     }
-    record = restored;
+    return reading;
 }
 
 QByteArray serializeReading(const SavedReading& reading)
 {
     // Every encoded character lies in 0..255, so Latin-1 loses nothing.
-    QByteArray bytes = EncodeText(reading.sunSign).toLatin1() + kLineBreak;
+    QByteArray bytes = encodeText(signKey(reading.sunSign)).toLatin1() + kLineBreak;
     if (reading.person) {
         const SavedPerson& person = *reading.person;
         const int month = int(monthNames().indexOf(person.monthName)) + 1;
@@ -199,22 +199,23 @@ QByteArray serializeReading(const SavedReading& reading)
 std::optional<SavedReading> parseReading(const QByteArray& bytes)
 {
     const QByteArray line = firstLine(bytes);
-    const QString sunSign = DecodeText(QString::fromLatin1(line));
-    if (!FindSignIndex(sunSign)) {
+    const QString key = decodeText(QString::fromLatin1(line));
+    const std::optional<Sign> sunSign = signFromKey(key);
+    if (!sunSign) {
         return std::nullopt;
     }
     // Decoding drops bytes below the shift, so a damaged line could still
     // decode to a sign name; only the exact bytes of a saved sign count.
-    if (EncodeText(sunSign).toLatin1() != line) {
+    if (encodeText(key).toLatin1() != line) {
         return std::nullopt;
     }
-    SavedReading reading{sunSign, std::nullopt};
+    SavedReading reading{*sunSign, std::nullopt};
     // Older copies read the first line alone, so whatever follows it can
     // only add to the sign, never take it away. A file longer than this
     // program writes was not written by it, and its end was not read.
     const QByteArrayView rest = QByteArrayView(bytes).sliced(line.size());
     if (rest.startsWith(kLineBreak) && bytes.size() <= kReadingFileBytes) {
-        reading.person = parsePerson(sunSign, rest.sliced(kLineBreak.size()));
+        reading.person = parsePerson(*sunSign, rest.sliced(kLineBreak.size()));
     }
     return reading;
 }

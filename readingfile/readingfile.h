@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "readingrecord.h"
+#include "reading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +28,7 @@ struct SavedPerson
 {
     QString name;
     int day = 0;
-    QString monthName; // English, as ReadingRecord::BirthMonthName holds it
+    QString monthName; // English, as Reading::birthMonthName holds it
     int year = 0;
 
     friend bool operator==(const SavedPerson&, const SavedPerson&) = default;
@@ -39,24 +39,23 @@ struct SavedPerson
 // describes the bytes.
 struct SavedReading
 {
-    QString sunSign;
+    Sign sunSign = Sign::Aries;
     std::optional<SavedPerson> person;
 
     friend bool operator==(const SavedReading&, const SavedReading&) = default;
 };
 
-// What saving the record writes. The person is left out when the record does
-// not hold one that opening the file would restore (a reading opened from an
-// older file, a name over the cap), so a saved file never says more than it
-// can give back.
-SavedReading savedReadingOf(const ReadingRecord& record);
+// What saving the reading writes. The person is left out when the reading
+// does not hold one that opening the file would restore (a reading opened
+// from an older file, a name over the cap), so a saved file never says more
+// than it can give back.
+SavedReading savedReadingOf(const Reading& reading);
 
-// Makes the record the saved reading's own: every field is replaced, and a
-// reading without a person leaves name and birth date as a fresh start has
-// them.
-void restoreReading(ReadingRecord& record, const SavedReading& reading);
+// The reading a saved reading gives back: its sign, and its person where it
+// has one; without one, name and birth date are empty as at a fresh start.
+Reading readingOf(const SavedReading& saved);
 
-// The first line is EncodeText(SunSign) in Latin-1 then CR LF, exactly as
+// The first line is encodeText of the sign's key in Latin-1 then CR LF, exactly as
 // older copies write and read it; the person follows as key=value lines.
 QByteArray serializeReading(const SavedReading& reading);
 

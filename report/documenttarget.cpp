@@ -3,6 +3,8 @@
 
 #include "documenttarget.h"
 
+#include "picturepaths.h"
+
 #include <QHash>
 #include <QImage>
 #include <QTextDocument>
@@ -23,7 +25,7 @@ QImage beadPicture(int beadNumber)
     if (const auto found = decoded.constFind(beadNumber); found != decoded.cend()) {
         return *found;
     }
-    QImage picture(u":/beads/bead-%1.png"_s.arg(beadNumber, 2, 10, QLatin1Char('0')));
+    QImage picture(beadPicturePath(beadNumber));
     if (!picture.isNull()) {
         decoded.insert(beadNumber, picture);
     }
@@ -74,10 +76,10 @@ void DocumentTarget::insertPicture(int beadNumber)
 {
     QTextCursor cursor(&m_document);
     cursor.movePosition(QTextCursor::End);
-    AddPicToRTB(cursor, beadNumber);
+    insertBeadPicture(cursor, beadNumber);
 }
 
-void AddPicToRTB(QTextCursor& cursor, int beadNumber)
+void insertBeadPicture(QTextCursor& cursor, int beadNumber)
 {
     QTextDocument* document = cursor.document();
     if (document == nullptr) {

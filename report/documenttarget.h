@@ -36,7 +36,7 @@ private:
 
 // Puts bead picture k into the document at the cursor as an embedded image
 // named beadPictureName(k), its pixels taken from the program's resources.
-void AddPicToRTB(QTextCursor& cursor, int beadNumber);
+void insertBeadPicture(QTextCursor& cursor, int beadNumber);
 
 // The document resource name of bead picture k, e.g. "beadstar://bead/3".
 QString beadPictureName(int beadNumber);

@@ -42,16 +42,16 @@ struct BeadSection
 };
 
 const std::array<BeadSection, 10> kBeadSections{{
-    {QT_TRANSLATE_NOOP("Report", "Interpretation"), &BeadRow::Interpretation},
-    {QT_TRANSLATE_NOOP("Report", "Ruling Planet"), &BeadRow::RulingPlanet},
-    {QT_TRANSLATE_NOOP("Report", "Planet Interpretation"), &BeadRow::PlanetInterpretation},
-    {QT_TRANSLATE_NOOP("Report", "Symbol Of"), &BeadRow::SymbolOf},
-    {QT_TRANSLATE_NOOP("Report", "Number"), &BeadRow::Number},
-    {QT_TRANSLATE_NOOP("Report", "Day To Wear"), &BeadRow::DayToWear},
-    {QT_TRANSLATE_NOOP("Report", "Mantras"), &BeadRow::Mantras},
-    {QT_TRANSLATE_NOOP("Report", "Body Parts"), &BeadRow::BodyParts},
-    {QT_TRANSLATE_NOOP("Report", "Ailments"), &BeadRow::Ailments},
-    {QT_TRANSLATE_NOOP("Report", "Rituals To Wear"), &BeadRow::RitualsToWear},
+    {QT_TRANSLATE_NOOP("Report", "Interpretation"), &BeadRow::interpretation},
+    {QT_TRANSLATE_NOOP("Report", "Ruling Planet"), &BeadRow::rulingPlanet},
+    {QT_TRANSLATE_NOOP("Report", "Planet Interpretation"), &BeadRow::planetInterpretation},
+    {QT_TRANSLATE_NOOP("Report", "Symbol Of"), &BeadRow::symbolOf},
+    {QT_TRANSLATE_NOOP("Report", "Number"), &BeadRow::number},
+    {QT_TRANSLATE_NOOP("Report", "Day To Wear"), &BeadRow::dayToWear},
+    {QT_TRANSLATE_NOOP("Report", "Mantras"), &BeadRow::mantras},
+    {QT_TRANSLATE_NOOP("Report", "Body Parts"), &BeadRow::bodyParts},
+    {QT_TRANSLATE_NOOP("Report", "Ailments"), &BeadRow::ailments},
+    {QT_TRANSLATE_NOOP("Report", "Rituals To Wear"), &BeadRow::ritualsToWear},
 }};
 
 // Only a..z: the bead titles must not change with the user's locale.
@@ -90,10 +90,10 @@ void writeCareList(RichTextTarget& target, const CareList& list)
 
 void writeBeadSection(RichTextTarget& target, int beadNumber)
 {
-    const BeadRow& bead = BeadTable(beadNumber);
+    const BeadRow& bead = beadRow(beadNumber);
     target.insertText(kLineBreak + kLineBreak);
     writeBold(target, kBeadMarker, reportText(QT_TRANSLATE_NOOP("Report", "Rudraksha")) + kLineBreak);
-    writeBold(target, kBeadTitle, asciiUpper(shownContent(bead.BeadName)) + kLineBreak + kLineBreak);
+    writeBold(target, kBeadTitle, asciiUpper(shownContent(bead.beadName)) + kLineBreak + kLineBreak);
     target.insertPicture(beadNumber);
     // This break ends the picture's line.
     target.insertText(kLineBreak);
@@ -105,34 +105,30 @@ void writeBeadSection(RichTextTarget& target, int beadNumber)
 
 } // namespace
 
-QList<int> ComposeBeadReport(const ReadingRecord& record, RichTextTarget& target)
+QList<int> composeReport(const Reading& reading, RichTextTarget& target)
 {
-    const QList<int> beads = SelectBeads(record.SunSign);
+    const QList<int> beads = beadsFor(reading.sunSign);
 
     target.setReadOnly(false);
     target.clear();
 
-    writeCareList(target, BenefitsList());
-    writeCareList(target, DosList());
-    writeCareList(target, DontsList());
+    writeCareList(target, benefitsList());
+    writeCareList(target, dosList());
+    writeCareList(target, dontsList());
 
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Input Details")) + kLineBreak);
     writeText(target, kInputDetails,
-              reportText(QT_TRANSLATE_NOOP("Report", "Name: ")) + record.PersonName + kLineBreak);
+              reportText(QT_TRANSLATE_NOOP("Report", "Name: ")) + reading.personName + kLineBreak);
     //: The birth date: %1 is the month's name, %2 the day, %3 the year.
     const QString birthDate = reportText(QT_TRANSLATE_NOOP("Report", "Date of Birth: %1 %2, %3"))
-                                  .arg(shownContent(record.BirthMonthName), QString::number(record.BirthDay),
-                                       QString::number(record.BirthYear));
+                                  .arg(shownContent(reading.birthMonthName), QString::number(reading.birthDay),
+                                       QString::number(reading.birthYear));
     writeText(target, kInputDetails, birthDate + kLineBreak);
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Ruling Planet: ")));
-    // An unknown sign has no planet and no line break, so the bead label
-    // follows on the same line.
-    if (const std::optional<int> sign = FindSignIndex(record.SunSign)) {
-        writeText(target, kInputDetails, shownContent(SignTable()[*sign].Planet) + kLineBreak);
-    }
+    writeText(target, kInputDetails, shownContent(signProfile(reading.sunSign).planet) + kLineBreak);
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Rudraksha: ")) + kLineBreak);
     for (int bead : beads) {
-        writeText(target, kInputDetails, shownContent(BeadTable(bead).BeadName) + kLineBreak);
+        writeText(target, kInputDetails, shownContent(beadRow(bead).beadName) + kLineBreak);
     }
 
     for (int bead : beads) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "readingrecord.h"
+#include "reading.h"
 #include "richtexttarget.h"
 
 #include <QList>
@@ -12,6 +12,6 @@ namespace beadstar {
 
 // Writes the whole reading report into target and returns the reading's bead
 // list (the one or two bead numbers it recommends).
-QList<int> ComposeBeadReport(const ReadingRecord& record, RichTextTarget& target);
+QList<int> composeReport(const Reading& reading, RichTextTarget& target);
 
 } // namespace beadstar

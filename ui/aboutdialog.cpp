@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "aboutdialog.h"
+#include "picturepaths.h"
 
 #include "linktexts.h"
 #include "modalsession.h"
@@ -25,7 +26,7 @@ AboutDialog::AboutDialog(Desktop& desktop, QWidget* parent)
     placeWindow(*this);
     setModal(true);
 
-    m_ui->iconLabel->setPixmap(QPixmap(u":/icons/beadstar-32.png"_s));
+    m_ui->iconLabel->setPixmap(QPixmap(programIconPath()));
     m_ui->descriptionLabel->setText(aboutDescriptionText());
     m_ui->offerLabel->setText(aboutOfferText());
     m_ui->homePageLink->setText(aboutHomePageText());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "beadstarapp.h"
+#include "picturepaths.h"
 
 #include "endprogram.h"
 #include "farewellwindow.h"
@@ -42,7 +43,7 @@ BeadstarApp::~BeadstarApp()
 void BeadstarApp::prepareApplication()
 {
     QApplication::setApplicationName(u"beadstar"_s);
-    QApplication::setWindowIcon(QIcon(u":/icons/beadstar-32.png"_s));
+    QApplication::setWindowIcon(QIcon(programIconPath()));
     // Lets Wayland desktops match the windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(u"example.starloom.Beadstar"_s);
     // The program ends only when the farewell window is left, never because
@@ -65,19 +66,23 @@ bool BeadstarApp::start(const QString& fileToOpen)
     chooseBanner(m_desktop, main->coBrandBanner(), main->fullBrandBanner());
     // A refused file has been reported and leaves the main window up, as a
     // refused Open does.
-    if (!fileToOpen.isEmpty() && openReadingFile(m_desktop, m_record, fileToOpen))
-        onReadingOpened(main);
+    if (!fileToOpen.isEmpty()) {
+        if (const std::optional<Reading> reading = openReadingFile(m_desktop, fileToOpen))
+            onReadingOpened(main, *reading);
+    }
     return true;
 }
 
 MainWindow* BeadstarApp::showMain()
 {
-    auto* main = new MainWindow(m_desktop, m_record);
+    auto* main = new MainWindow(m_desktop);
     main->setAttribute(Qt::WA_DeleteOnClose);
     // Each hand-over ends the window the command came from, whichever window
     // was shown last.
-    connect(main, &MainWindow::readingMade, this, [this, main] { onReadingMade(main); });
-    connect(main, &MainWindow::readingOpened, this, [this, main] { onReadingOpened(main); });
+    connect(main, &MainWindow::readingMade, this,
+            [this, main](const Reading& reading) { onReadingMade(main, reading); });
+    connect(main, &MainWindow::readingOpened, this,
+            [this, main](const Reading& reading) { onReadingOpened(main, reading); });
     connect(main, &MainWindow::leaving, this, &BeadstarApp::showFarewell);
     m_main = main;
     main->installEventFilter(this);
@@ -104,21 +109,21 @@ bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
 void BeadstarApp::buildNextResult()
 {
     if (!m_nextResult)
-        m_nextResult = new ResultWindow(m_desktop, m_record);
+        m_nextResult = new ResultWindow(m_desktop);
 }
 
 // The result window is filled completely before it is shown, so the user
 // never sees it half written.
-ResultWindow* BeadstarApp::showResult()
+ResultWindow* BeadstarApp::showResult(const Reading& reading)
 {
+    m_reading = reading;
     ResultWindow* result = std::exchange(m_nextResult, nullptr);
     if (!result)
-        result = new ResultWindow(m_desktop, m_record);
+        result = new ResultWindow(m_desktop);
     result->setAttribute(Qt::WA_DeleteOnClose);
     connect(result, &ResultWindow::backRequested, this, [this, result] { onBack(result); });
     connect(result, &ResultWindow::leaving, this, &BeadstarApp::showFarewell);
-    result->showSignProfile();
-    result->showReport();
+    result->showReading(reading);
     m_result = result;
     result->show();
     return result;
@@ -141,17 +146,17 @@ void BeadstarApp::hideFarewell()
     farewell().hide();
 }
 
-void BeadstarApp::onReadingMade(MainWindow* from)
+void BeadstarApp::onReadingMade(MainWindow* from, const Reading& reading)
 {
-    showResult();
+    showResult(reading);
     from->closeForReading();
 }
 
 // Closing the main window here is an ordinary close, which brings up the
 // farewell window; it is hidden again at once because the user goes on.
-void BeadstarApp::onReadingOpened(MainWindow* from)
+void BeadstarApp::onReadingOpened(MainWindow* from, const Reading& reading)
 {
-    showResult();
+    showResult(reading);
     from->close();
     hideFarewell();
 }

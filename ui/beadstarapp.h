@@ -7,7 +7,7 @@
 #include "farewellwindow.h"
 #include "instancelock.h"
 #include "mainwindow.h"
-#include "readingrecord.h"
+#include "reading.h"
 #include "resultwindow.h"
 
 #include <QObject>
@@ -20,7 +20,7 @@ class QSettings;
 namespace beadstar {
 
 // The program's life: the single-copy check and the start-up sequence, the
-// one reading record, and the hand-overs between the windows. Windows are
+// reading shown last, and the hand-overs between the windows. Windows are
 // built afresh each time they are shown and destroyed when they close; the
 // farewell window is built once and kept until it ends the program. The
 // next result window is built ahead, hidden and empty, while the main
@@ -44,7 +44,8 @@ public:
     // opened as Open on the main window opens a chosen file.
     bool start(const QString& fileToOpen = {});
 
-    const ReadingRecord& record() const { return m_record; }
+    // The reading shown last.
+    const Reading& reading() const { return m_reading; }
     MainWindow* mainWindow() const { return m_main; }
     ResultWindow* resultWindow() const { return m_result; }
     FarewellWindow* farewellWindow() const { return m_farewell; }
@@ -55,19 +56,19 @@ protected:
 private:
     MainWindow* showMain();
     void buildNextResult();
-    ResultWindow* showResult();
+    ResultWindow* showResult(const Reading& reading);
     void showFarewell();
     void hideFarewell();
     FarewellWindow& farewell();
 
-    void onReadingMade(MainWindow* from);
-    void onReadingOpened(MainWindow* from);
+    void onReadingMade(MainWindow* from, const Reading& reading);
+    void onReadingOpened(MainWindow* from, const Reading& reading);
     void onBack(ResultWindow* from);
 
     Desktop& m_desktop;
     QSettings& m_settings;
     InstanceLock m_lock;
-    ReadingRecord m_record;
+    Reading m_reading;
     QPointer<MainWindow> m_main;
     QPointer<ResultWindow> m_result;
     // Built but never shown; taken by the next reading.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "farewellwindow.h"
+#include "picturepaths.h"
 #include "ui_farewellwindow.h"
 
 #include "endprogram.h"
@@ -60,7 +61,6 @@ QString farewellText(const char* english)
     return QCoreApplication::translate("FarewellWindow", english);
 }
 
-constexpr auto kProgramIcon = u":/icons/beadstar-32.png";
 } // namespace
 
 FarewellWindow::FarewellWindow(Desktop& desktop, QWidget* parent)
@@ -107,7 +107,7 @@ void FarewellWindow::fillTexts()
     m_ui->visitNowButton->setText(
         farewellText(QT_TRANSLATE_NOOP("FarewellWindow", "Click Here To Visit %1 Now")).arg(site));
     m_ui->catalogueLabel->setText(farewellText(kCatalogue));
-    m_ui->iconLabel->setPixmap(QPixmap(QString::fromUtf16(kProgramIcon)));
+    m_ui->iconLabel->setPixmap(QPixmap(programIconPath()));
 
     placeWindow(*this);
     m_ui->exitButton->setFocus();

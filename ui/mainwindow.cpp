@@ -31,10 +31,9 @@ MessageIcon refusalIcon(BirthDetailsRefusal refusal)
 
 } // namespace
 
-MainWindow::MainWindow(Desktop& desktop, ReadingRecord& record, QWidget* parent)
+MainWindow::MainWindow(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
-    , m_record(record)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
     setUpThemedForm(*m_ui, this);
@@ -48,7 +47,7 @@ MainWindow::MainWindow(Desktop& desktop, ReadingRecord& record, QWidget* parent)
         m_ui->monthList->addItem(shownContent(month));
     m_ui->yearList->addItems(yearEntries());
     QStringList benefits;
-    for (const QString& line : BenefitsList())
+    for (const QString& line : benefitsList())
         benefits << shownContent(line);
     m_ui->benefitsLabel->setText(benefits.join(u'\n'));
     for (auto* list : {m_ui->dayList, m_ui->monthList, m_ui->yearList})
@@ -114,25 +113,24 @@ void MainWindow::makeReading()
     const int day = m_ui->dayList->currentIndex();
     const int month = m_ui->monthList->currentIndex();
     const QString year = m_ui->yearList->currentText();
-    const BirthDetailsRefusal refusal = CheckBirthDetails(name, day, month, year);
+    const BirthDetailsRefusal refusal = checkBirthDetails(name, day, month, year);
     if (refusal != BirthDetailsRefusal::None) {
         m_desktop.showMessage(refusalIcon(refusal), refusalMessage(refusal));
         if (refusal == BirthDetailsRefusal::NameMissing)
             m_ui->nameEdit->setFocus();
         return;
     }
-    fillReadingRecord(m_record, name, day, month, year);
     m_ended = true;
-    emit readingMade();
+    emit readingMade(readingFrom(name, day, month, year));
 }
 
 void MainWindow::openSavedReading()
 {
     if (!acceptsCommands())
         return;
-    if (openReading(m_desktop, m_record)) {
+    if (const std::optional<Reading> reading = openReading(m_desktop)) {
         m_ended = true;
-        emit readingOpened();
+        emit readingOpened(*reading);
     }
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "desktop.h"
-#include "readingrecord.h"
+#include "reading.h"
 
 #include <QMainWindow>
 
@@ -18,15 +18,15 @@ class MainWindow;
 
 namespace beadstar {
 
-// The input window: a name and a birth date in, a reading out. It fills the
-// reading record and tells the application object, which moves on to the
-// result window.
+// The input window: a name and a birth date in, a reading out. The reading
+// made, or opened from a saved file, goes to whoever listens (the application
+// object, which moves on to the result window).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    MainWindow(Desktop& desktop, ReadingRecord& record, QWidget* parent = nullptr);
+    explicit MainWindow(Desktop& desktop, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QLabel& coBrandBanner() const;
@@ -42,10 +42,10 @@ public:
     bool acceptsCommands() const;
 
 signals:
-    // The record holds a new reading.
-    void readingMade();
-    // The record's sun sign was replaced from a saved file.
-    void readingOpened();
+    // The reading button made this reading from the details entered.
+    void readingMade(const beadstar::Reading& reading);
+    // Open brought back this saved reading.
+    void readingOpened(const beadstar::Reading& reading);
     // The user closed the window (close box or Exit).
     void leaving();
 
@@ -57,7 +57,6 @@ private:
     void openSavedReading();
 
     Desktop& m_desktop;
-    ReadingRecord& m_record;
     std::unique_ptr<Ui::MainWindow> m_ui;
     bool m_closingForReading = false;
     bool m_ended = false;

@@ -60,48 +60,47 @@ bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const
     return true;
 }
 
-bool saveReading(Desktop& desktop, const ReadingRecord& record)
+bool saveReading(Desktop& desktop, const Reading& reading)
 {
-    return writeToChosenFile(desktop, saveReadingDialog(),
-                             flowText(QT_TRANSLATE_NOOP("ReadingFlows", "The reading was not saved.")),
-                             [&record](const QString& path) { return writeReadingFile(path, savedReadingOf(record)); });
+    return writeToChosenFile(
+        desktop, saveReadingDialog(), flowText(QT_TRANSLATE_NOOP("ReadingFlows", "The reading was not saved.")),
+        [&reading](const QString& path) { return writeReadingFile(path, savedReadingOf(reading)); });
 }
 
-bool exportReading(Desktop& desktop, const ReadingRecord& record)
+bool exportReading(Desktop& desktop, const Reading& reading)
 {
     return writeToChosenFile(desktop, exportPdfDialog(),
                              flowText(QT_TRANSLATE_NOOP("ReadingFlows", "The reading was not exported.")),
-                             [&record](const QString& path) {
+                             [&reading](const QString& path) {
                                  QTextDocument document;
-                                 composePrintableReport(record, document);
+                                 composePrintableReport(reading, document);
                                  return exportReadingPdf(path, document);
                              });
 }
 
-bool openReading(Desktop& desktop, ReadingRecord& record)
+std::optional<Reading> openReading(Desktop& desktop)
 {
     const QString path = desktop.getOpenFileName(openReadingDialog());
     if (path.isEmpty())
-        return false;
-    return openReadingFile(desktop, record, path);
+        return std::nullopt;
+    return openReadingFile(desktop, path);
 }
 
-bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& path)
+std::optional<Reading> openReadingFile(Desktop& desktop, const QString& path)
 {
     // Only the last three characters are looked at, case-sensitively, as the
     // saved files have always been recognised.
-    const std::optional<SavedReading> reading =
+    const std::optional<SavedReading> saved =
         path.endsWith(u"bsr"_s, Qt::CaseSensitive) ? readReadingFile(path) : std::nullopt;
-    if (!reading) {
+    if (!saved) {
         desktop.showMessage(MessageIcon::Critical,
                             flowText(QT_TRANSLATE_NOOP("ReadingFlows", "Please Check The File.")));
-        return false;
+        return std::nullopt;
     }
     // A file without the person (an older one, or one whose extra lines are
-    // damaged) must not leave the previous reading's name and birth date
-    // beside its sign.
-    restoreReading(record, *reading);
-    return true;
+    // damaged) gives a reading without name and birth date, never the
+    // previous reading's beside its sign.
+    return readingOf(*saved);
 }
 
 } // namespace beadstar

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "desktop.h"
-#include "readingrecord.h"
+#include "reading.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace beadstar {
 
@@ -25,18 +26,17 @@ bool writeToChosenFile(Desktop& desktop, const FileDialogRequest& request, const
 
 // Save on the result window: the reading's sun sign, name and birth date into
 // a saved reading.
-bool saveReading(Desktop& desktop, const ReadingRecord& record);
+bool saveReading(Desktop& desktop, const Reading& reading);
 
-// Open on the main window: asks for a file, checks and reads it. True when
-// the record was replaced by the saved reading and is to be shown (name and
-// birth date as a fresh start has them when the file does not carry them);
-// false when the user cancelled or the file was refused (with a message), in
-// which case the record is unchanged.
-bool openReading(Desktop& desktop, ReadingRecord& record);
+// Open on the main window: asks for a file, checks and reads it. The saved
+// reading, to be shown (name and birth date as a fresh start has them when
+// the file does not carry them); nothing when the user cancelled or the file
+// was refused (with a message).
+std::optional<Reading> openReading(Desktop& desktop);
 // The checks and the reading of Open for a path already chosen.
-bool openReadingFile(Desktop& desktop, ReadingRecord& record, const QString& path);
+std::optional<Reading> openReadingFile(Desktop& desktop, const QString& path);
 
 // Export as PDF on the result window: the printable reading as a PDF file.
-bool exportReading(Desktop& desktop, const ReadingRecord& record);
+bool exportReading(Desktop& desktop, const Reading& reading);
 
 } // namespace beadstar

@@ -6,6 +6,7 @@
 #include "documenttarget.h"
 #include "linktexts.h"
 #include "modalsession.h"
+#include "picturepaths.h"
 #include "printablereport.h"
 #include "programwindow.h"
 #include "readingflows.h"
@@ -26,10 +27,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-ResultWindow::ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidget* parent)
+ResultWindow::ResultWindow(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
-    , m_record(record)
     , m_ui(std::make_unique<Ui::ResultWindow>())
 {
     setUpThemedForm(*m_ui, this);
@@ -51,7 +51,7 @@ ResultWindow::ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidge
         traits->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
-    showSignPicture(u"Aquarius"_s);
+    showSignPicture(Sign::Aquarius);
     setReportReadOnly(true);
 
     m_ui->forumLink->setText(boardInvitationText());
@@ -63,8 +63,8 @@ ResultWindow::ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidge
     connect(m_ui->backAction, &QAction::triggered, this, &ResultWindow::goBack);
     connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->saveButton, &QPushButton::clicked, this, [this] {
-        if (acceptsCommands())
-            saveReading(m_desktop, m_record);
+        if (acceptsCommands() && m_reading)
+            saveReading(m_desktop, *m_reading);
     });
     connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
         if (acceptsCommands())
@@ -88,15 +88,19 @@ ResultWindow::ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidge
 
 ResultWindow::~ResultWindow() = default;
 
-void ResultWindow::showSignProfile()
+void ResultWindow::showReading(const Reading& reading)
 {
-    const std::optional<int> index = FindSignIndex(m_record.SunSign);
-    if (!index)
-        return;
-    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*index)];
-    const QString values[] = {profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
-                              profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
-                              profile.Compatibility, profile.FamousPersons};
+    m_reading = reading;
+    showSignProfile(reading.sunSign);
+    showReport();
+}
+
+void ResultWindow::showSignProfile(Sign sign)
+{
+    const SignProfile& profile = signProfile(sign);
+    const QString values[] = {profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
+                              profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
+                              profile.compatibility, profile.famousPersons};
     const QList<QLabel*> labels = profileValues();
     for (qsizetype row = 0; row < labels.size(); ++row) {
         labels[row]->setText(shownContent(values[row]));
@@ -107,15 +111,15 @@ void ResultWindow::showSignProfile()
     // Through the document: the box's own setPlainText lays the text out a
     // second time to bring the cursor into view, and the box lays it out
     // again at its real width when the window is shown.
-    m_ui->positiveTraitsView->document()->setPlainText(shownContent(profile.PositiveTraits));
-    m_ui->negativeTraitsView->document()->setPlainText(shownContent(profile.NegativeTraits));
-    showSignPicture(profile.SignName);
+    m_ui->positiveTraitsView->document()->setPlainText(shownContent(profile.positiveTraits));
+    m_ui->negativeTraitsView->document()->setPlainText(shownContent(profile.negativeTraits));
+    showSignPicture(sign);
 }
 
 void ResultWindow::showReport()
 {
     DocumentTarget target(*m_ui->reportView->document(), [this](bool readOnly) { setReportReadOnly(readOnly); });
-    ComposeBeadReport(m_record, target);
+    composeReport(*m_reading, target);
     m_ui->reportView->moveCursor(QTextCursor::Start);
 }
 
@@ -134,18 +138,18 @@ void ResultWindow::goBack()
 
 void ResultWindow::printReport()
 {
-    if (!acceptsCommands())
+    if (!acceptsCommands() || !m_reading)
         return;
     QTextDocument document;
-    composePrintableReport(m_record, document);
+    composePrintableReport(*m_reading, document);
     m_desktop.print(document, this);
 }
 
 void ResultWindow::exportReport()
 {
-    if (!acceptsCommands())
+    if (!acceptsCommands() || !m_reading)
         return;
-    exportReading(m_desktop, m_record);
+    exportReading(m_desktop, *m_reading);
 }
 
 void ResultWindow::showReportMenu(const QPoint& position)
@@ -194,9 +198,9 @@ void ResultWindow::setReportReadOnly(bool readOnly)
         m_ui->reportView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void ResultWindow::showSignPicture(const QString& signName)
+void ResultWindow::showSignPicture(Sign sign)
 {
-    m_ui->signPicture->setPixmap(QPixmap(u":/signs/%1.jpg"_s.arg(signName.toLower())));
+    m_ui->signPicture->setPixmap(QPixmap(signPicturePath(sign)));
 }
 
 } // namespace beadstar

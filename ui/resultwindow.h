@@ -4,7 +4,7 @@
 #pragma once
 
 #include "desktop.h"
-#include "readingrecord.h"
+#include "reading.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,6 +12,7 @@
 class QLabel;
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class ResultWindow;
@@ -27,15 +28,15 @@ class ResultWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    ResultWindow(Desktop& desktop, const ReadingRecord& record, QWidget* parent = nullptr);
+    // An empty window, as laid out, that shows no reading until it is given
+    // one; it can be built ahead of time.
+    explicit ResultWindow(Desktop& desktop, QWidget* parent = nullptr);
     ~ResultWindow() override;
 
-    // Writes the profile of the record's sun sign into the grid, the traits
-    // boxes and the picture. A sign outside the table leaves the window as
-    // it was built.
-    void showSignProfile();
-    // Writes the reading report into the report box.
-    void showReport();
+    // Shows the reading: the profile of its sun sign on the first tab (the
+    // grid, the traits boxes and the picture), the report on the second.
+    // Save, Print and Export then take this reading.
+    void showReading(const Reading& reading);
 
     // The reading on paper: the report box's menu and Ctrl+P.
     void printReport();
@@ -55,14 +56,16 @@ protected:
 
 private:
     void goBack();
-    void showSignPicture(const QString& signName);
+    void showSignProfile(Sign sign);
+    void showReport();
+    void showSignPicture(Sign sign);
     // The profile's value labels, in the order of the sign table's columns.
     QList<QLabel*> profileValues() const;
     void setReportReadOnly(bool readOnly);
     void showReportMenu(const QPoint& position);
 
     Desktop& m_desktop;
-    const ReadingRecord& m_record;
+    std::optional<Reading> m_reading;
     std::unique_ptr<Ui::ResultWindow> m_ui;
     QAction* m_printAction = nullptr;
     QAction* m_exportAction = nullptr;

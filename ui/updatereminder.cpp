@@ -23,13 +23,13 @@ constexpr qint64 kQuietDays = 14;
 
 void checkUpdateReminder(Desktop& desktop, QSettings& settings)
 {
-    const QString valueName = EncodeText(u"Duration");
+    const QString valueName = encodeText(u"Duration");
     const QDate today = desktop.today();
 
     settings.beginGroup(u"Settings"_s);
-    const QString stored = DecodeText(settings.value(valueName).toString());
+    const QString stored = decodeText(settings.value(valueName).toString());
     const auto storeToday = [&] {
-        settings.setValue(valueName, EncodeText(today.toString(QString::fromUtf16(kDateFormat))));
+        settings.setValue(valueName, encodeText(today.toString(QString::fromUtf16(kDateFormat))));
         settings.sync();
     };
 

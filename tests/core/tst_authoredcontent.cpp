@@ -73,13 +73,13 @@ void TestAuthoredContent::shape_data()
     QCOMPARE(signs.size(), beadstar::kSignCount);
     for (int i = 0; i < signs.size(); ++i) {
         const SignExpectation& e = signs.at(i);
-        const beadstar::SignProfile& row = beadstar::SignTable().at(static_cast<std::size_t>(i));
-        QTest::addRow("%s famous persons", qPrintable(row.SignName))
-            << row.FamousPersons << Shape::NameList << QString() << e.namesLength << e.names;
-        QTest::addRow("%s positive traits", qPrintable(row.SignName))
-            << row.PositiveTraits << Shape::Paragraph << e.positive << e.positiveLength << 0;
-        QTest::addRow("%s negative traits", qPrintable(row.SignName))
-            << row.NegativeTraits << Shape::Paragraph << e.negative << e.negativeLength << 0;
+        const beadstar::SignProfile& row = beadstar::signTable().at(static_cast<std::size_t>(i));
+        QTest::addRow("%s famous persons", qPrintable(row.signName))
+            << row.famousPersons << Shape::NameList << QString() << e.namesLength << e.names;
+        QTest::addRow("%s positive traits", qPrintable(row.signName))
+            << row.positiveTraits << Shape::Paragraph << e.positive << e.positiveLength << 0;
+        QTest::addRow("%s negative traits", qPrintable(row.signName))
+            << row.negativeTraits << Shape::Paragraph << e.negative << e.negativeLength << 0;
     }
 
     struct BeadExpectation
@@ -114,11 +114,11 @@ void TestAuthoredContent::shape_data()
     QCOMPARE(beads.size(), beadstar::kBeadCount);
     for (int bead = 1; bead <= beadstar::kBeadCount; ++bead) {
         const BeadExpectation& e = beads.at(bead - 1);
-        const beadstar::BeadRow& row = beadstar::BeadTable(bead);
+        const beadstar::BeadRow& row = beadstar::beadRow(bead);
         QTest::addRow("bead %d interpretation", bead)
-            << row.Interpretation << Shape::Paragraph << e.interpretation << e.interpretationLength << 0;
+            << row.interpretation << Shape::Paragraph << e.interpretation << e.interpretationLength << 0;
         QTest::addRow("bead %d planet interpretation", bead)
-            << row.PlanetInterpretation << (e.planet == na ? Shape::Fixed : Shape::Paragraph) << e.planet
+            << row.planetInterpretation << (e.planet == na ? Shape::Fixed : Shape::Paragraph) << e.planet
             << e.planetLength << 0;
     }
 }
@@ -181,8 +181,8 @@ void TestAuthoredContent::planetParagraphIsShared()
     QFETCH(int, bead);
     QFETCH(int, sameAs);
 
-    QCOMPARE(beadstar::BeadTable(bead).RulingPlanet, beadstar::BeadTable(sameAs).RulingPlanet);
-    QCOMPARE(beadstar::BeadTable(bead).PlanetInterpretation, beadstar::BeadTable(sameAs).PlanetInterpretation);
+    QCOMPARE(beadstar::beadRow(bead).rulingPlanet, beadstar::beadRow(sameAs).rulingPlanet);
+    QCOMPARE(beadstar::beadRow(bead).planetInterpretation, beadstar::beadRow(sameAs).planetInterpretation);
 }
 
 QTEST_GUILESS_MAIN(TestAuthoredContent)

@@ -237,9 +237,9 @@ void TestBeadTable::shortValues()
     QFETCH(int, bead);
     QFETCH(QStringList, values);
 
-    const beadstar::BeadRow& row = beadstar::BeadTable(bead);
-    const QStringList actual = {row.BeadName, row.SymbolOf,  row.RulingPlanet, row.Number,       row.DayToWear,
-                                row.Mantras,  row.BodyParts, row.Ailments,     row.RitualsToWear};
+    const beadstar::BeadRow& row = beadstar::beadRow(bead);
+    const QStringList actual = {row.beadName, row.symbolOf,  row.rulingPlanet, row.number,       row.dayToWear,
+                                row.mantras,  row.bodyParts, row.ailments,     row.ritualsToWear};
     QCOMPARE(actual, values);
 }
 
@@ -259,12 +259,8 @@ void TestBeadTable::selectBeads_data()
     QTest::newRow("Sagittarius") << u"Sagittarius"_s << QList<int>{5};
     QTest::newRow("Capricorn") << u"Capricorn"_s << QList<int>{7, 14};
     QTest::newRow("Aquarius") << u"Aquarius"_s << QList<int>{7, 14};
-    // Pisces has no row of its own and shares the fallback with every unknown text.
+    // Pisces shares the five-faced bead with Sagittarius.
     QTest::newRow("Pisces") << u"Pisces"_s << QList<int>{5};
-    QTest::newRow("empty") << QString() << QList<int>{5};
-    QTest::newRow("lower case") << u"aries"_s << QList<int>{5};
-    QTest::newRow("trailing blank") << u"Aries "_s << QList<int>{5};
-    QTest::newRow("planet of the sign") << u"The Moon"_s << QList<int>{5};
 }
 
 void TestBeadTable::selectBeads()
@@ -272,7 +268,9 @@ void TestBeadTable::selectBeads()
     QFETCH(QString, sunSign);
     QFETCH(QList<int>, beads);
 
-    QCOMPARE(beadstar::SelectBeads(sunSign), beads);
+    const std::optional<beadstar::Sign> sign = beadstar::signFromKey(sunSign);
+    QVERIFY(sign);
+    QCOMPARE(beadstar::beadsFor(*sign), beads);
 }
 
 QTEST_GUILESS_MAIN(TestBeadTable)

@@ -34,7 +34,6 @@ private slots:
     void refusalMessages();
     void fillRecord_data();
     void fillRecord();
-    void unknownSignKeepsThePreviousOne();
 };
 
 void TestBirthDetails::listEntries()
@@ -98,14 +97,16 @@ void TestBirthDetails::sunSign()
     QFETCH(QString, month);
     QFETCH(int, day);
     QFETCH(QString, sign);
-    QCOMPARE(beadstar::SunSignOf(month, day), sign);
+    const std::optional<beadstar::Sign> found = beadstar::sunSignFor(month, day);
+    QVERIFY(found);
+    QCOMPARE(beadstar::signKey(*found), sign);
 }
 
 void TestBirthDetails::unknownMonthHasNoSign()
 {
-    QVERIFY(beadstar::SunSignOf(u"january", 5).isEmpty());
-    QVERIFY(beadstar::SunSignOf(u"Jan", 5).isEmpty());
-    QVERIFY(beadstar::SunSignOf(u"", 5).isEmpty());
+    QVERIFY(!beadstar::sunSignFor(u"january", 5));
+    QVERIFY(!beadstar::sunSignFor(u"Jan", 5));
+    QVERIFY(!beadstar::sunSignFor(u"", 5));
 }
 
 void TestBirthDetails::checks_data()
@@ -153,7 +154,7 @@ void TestBirthDetails::checks()
     QFETCH(QString, month);
     QFETCH(QString, year);
     QFETCH(BirthDetailsRefusal, refusal);
-    QCOMPARE(beadstar::CheckBirthDetails(name, day - 1, monthPosition(month), year), refusal);
+    QCOMPARE(beadstar::checkBirthDetails(name, day - 1, monthPosition(month), year), refusal);
 }
 
 void TestBirthDetails::refusalMessages_data()
@@ -190,30 +191,19 @@ void TestBirthDetails::fillRecord()
     QFETCH(QString, nameText);
     QFETCH(QString, personName);
 
-    beadstar::ReadingRecord record;
-    beadstar::fillReadingRecord(record, nameText, 4, monthPosition(u"March"_s), u"1980"_s);
-    QCOMPARE(record.PersonName, personName);
-    QCOMPARE(record.BirthDay, qint16(5));
-    QCOMPARE(record.BirthMonthName, u"March"_s);
-    QCOMPARE(record.BirthYear, qint16(1980));
-    QCOMPARE(record.SunSign, u"Pisces"_s);
+    const beadstar::Reading reading = beadstar::readingFrom(nameText, 4, monthPosition(u"March"_s), u"1980"_s);
+    QCOMPARE(reading.personName, personName);
+    QCOMPARE(reading.birthDay, qint16(5));
+    QCOMPARE(reading.birthMonthName, u"March"_s);
+    QCOMPARE(reading.birthYear, qint16(1980));
+    QCOMPARE(beadstar::signKey(reading.sunSign), u"Pisces"_s);
 
-    // A second reading replaces every field.
-    beadstar::fillReadingRecord(record, u""_s, 0, 0, u"1900"_s);
-    QCOMPARE(record.PersonName, QString());
-    QCOMPARE(record.BirthDay, qint16(1));
-    QCOMPARE(record.BirthMonthName, u"January"_s);
-    QCOMPARE(record.BirthYear, qint16(1900));
-    QCOMPARE(record.SunSign, u"Capricorn"_s);
-}
-
-void TestBirthDetails::unknownSignKeepsThePreviousOne()
-{
-    beadstar::ReadingRecord record;
-    record.SunSign = u"Leo"_s;
-    beadstar::fillReadingRecord(record, u"A"_s, 0, 12, u"1950"_s); // no such month position
-    QCOMPARE(record.SunSign, u"Leo"_s);
-    QCOMPARE(record.BirthYear, qint16(1950));
+    const beadstar::Reading first = beadstar::readingFrom(u""_s, 0, 0, u"1900"_s);
+    QCOMPARE(first.personName, QString());
+    QCOMPARE(first.birthDay, qint16(1));
+    QCOMPARE(first.birthMonthName, u"January"_s);
+    QCOMPARE(first.birthYear, qint16(1900));
+    QCOMPARE(beadstar::signKey(first.sunSign), u"Capricorn"_s);
 }
 
 QTEST_GUILESS_MAIN(TestBirthDetails)

@@ -162,7 +162,7 @@ void TestReferral::urlCarriesExactlyWhatWasTyped()
 
     const QList<std::pair<QString, QString>> expected{
         {u"taf1"_s, fields.name},       {u"taf2"_s, fields.email},       {u"taf3"_s, fields.message},
-        {u"taf4"_s, fields.friendName}, {u"taf5"_s, fields.friendEmail}, {u"taf6"_s, beadstar::ProgramSiteRoot()},
+        {u"taf4"_s, fields.friendName}, {u"taf5"_s, fields.friendEmail}, {u"taf6"_s, beadstar::programSiteRoot()},
     };
     QCOMPARE(decodedQuery(url), expected);
 

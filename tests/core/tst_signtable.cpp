@@ -14,8 +14,8 @@ class TestSignTable : public QObject
 private slots:
     void shortValues_data();
     void shortValues();
-    void findSignIndex_data();
-    void findSignIndex();
+    void signFromKey_data();
+    void signFromKey();
 };
 
 void TestSignTable::shortValues_data()
@@ -60,13 +60,13 @@ void TestSignTable::shortValues()
     QFETCH(int, index);
     QFETCH(QStringList, values);
 
-    const beadstar::SignProfile& row = beadstar::SignTable().at(static_cast<std::size_t>(index));
-    const QStringList actual = {row.SignName, row.Element,    row.Planet,  row.LuckyNumber,  row.LuckyColor,
-                                row.LuckyDay, row.BirthStone, row.Quality, row.Compatibility};
+    const beadstar::SignProfile& row = beadstar::signTable().at(static_cast<std::size_t>(index));
+    const QStringList actual = {row.signName, row.element,    row.planet,  row.luckyNumber,  row.luckyColor,
+                                row.luckyDay, row.birthStone, row.quality, row.compatibility};
     QCOMPARE(actual, values);
 }
 
-void TestSignTable::findSignIndex_data()
+void TestSignTable::signFromKey_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index"); // -1: not found
@@ -86,13 +86,18 @@ void TestSignTable::findSignIndex_data()
     QTest::newRow("planet, not a sign") << u"Mars"_s << -1;
 }
 
-void TestSignTable::findSignIndex()
+void TestSignTable::signFromKey()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
 
-    const std::optional<int> found = beadstar::FindSignIndex(name);
-    QCOMPARE(found.value_or(-1), index);
+    // Every key names the sign in its row, and only the exact key does.
+    const std::optional<beadstar::Sign> found = beadstar::signFromKey(name);
+    QCOMPARE(found ? beadstar::signIndex(*found) : -1, index);
+    if (found) {
+        QCOMPARE(beadstar::signKey(*found), name);
+        QCOMPARE(beadstar::signProfile(*found).signName, name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSignTable)

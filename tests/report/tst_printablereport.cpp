@@ -8,6 +8,7 @@
 #include "printablereport.h"
 #include "printtarget.h"
 #include "reportcomposer.h"
+#include "signs.h"
 #include "signtable.h"
 #include "testfiles.h"
 
@@ -36,14 +37,14 @@ const QStringList kSectionHeadings = {
 };
 
 // Leo is one of the signs with two beads.
-ReadingRecord leoReading()
+Reading leoReading()
 {
-    return {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
+    return {u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
 }
 
 const SignProfile& leoProfile()
 {
-    return SignTable()[static_cast<std::size_t>(*FindSignIndex(u"Leo"_s))];
+    return signProfile(testing::signNamed(u"Leo"_s));
 }
 
 enum class Failure
@@ -150,10 +151,10 @@ void TestPrintableReport::printColorIsDarkWithTheSameHue()
 
 void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
 {
-    const ReadingRecord record = leoReading();
+    const Reading record = leoReading();
     QTextDocument screen;
     DocumentTarget screenTarget(screen);
-    const QList<int> screenBeads = ComposeBeadReport(record, screenTarget);
+    const QList<int> screenBeads = composeReport(record, screenTarget);
     QTextDocument paper;
     paper.setPlainText(u"an earlier reading"_s);
     QCOMPARE(composePrintableReport(record, paper), screenBeads);
@@ -194,10 +195,10 @@ void TestPrintableReport::paperDocumentIsTheScreenReportInPrintColours()
         u"Famous Person: Barack Obama, Madonna, Napoleon Bonaparte, Mick Jagger, Whitney Houston, Andy Warhol"_s,
         QString(),
         u"Positive Traits"_s,
-        leoProfile().PositiveTraits,
+        leoProfile().positiveTraits,
         QString(),
         u"Negative Traits"_s,
-        leoProfile().NegativeTraits,
+        leoProfile().negativeTraits,
         QString(),
     };
     for (const QString& line : profile) {
@@ -296,9 +297,9 @@ void TestPrintableReport::pdfCarriesTheWholeReading()
     const QString flowing = wordsOf(text).join(u' ');
     const SignProfile& leo = leoProfile();
     const QStringList captions = signProfileCaptions();
-    const QString values[] = {leo.SignName,      leo.Element,       leo.Planet,         leo.LuckyNumber,
-                              leo.LuckyColor,    leo.LuckyDay,      leo.BirthStone,     leo.Quality,
-                              leo.Compatibility, leo.FamousPersons, leo.PositiveTraits, leo.NegativeTraits};
+    const QString values[] = {leo.signName,      leo.element,       leo.planet,         leo.luckyNumber,
+                              leo.luckyColor,    leo.luckyDay,      leo.birthStone,     leo.quality,
+                              leo.compatibility, leo.famousPersons, leo.positiveTraits, leo.negativeTraits};
     for (qsizetype row = 0; row < captions.size(); ++row) {
         const QString separator = row < 10 ? u": "_s : u" "_s;
         const QString shown = wordsOf(captions[row] + separator + values[row]).join(u' ');
@@ -308,7 +309,7 @@ void TestPrintableReport::pdfCarriesTheWholeReading()
     // Both bead sections with each of their headings, as lines of their own.
     const QStringList lines = text.split(QRegularExpression(u"[\\r\\n\\f]+"_s));
     for (int bead : beads) {
-        QVERIFY2(lines.contains(BeadTable(bead).BeadName.toUpper()), qPrintable(BeadTable(bead).BeadName));
+        QVERIFY2(lines.contains(beadRow(bead).beadName.toUpper()), qPrintable(beadRow(bead).beadName));
     }
     for (const QString& heading : kSectionHeadings) {
         QVERIFY2(lines.count(heading) >= 2, qPrintable(heading));

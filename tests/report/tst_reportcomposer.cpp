@@ -159,10 +159,10 @@ struct Expected
 };
 
 // The report as the user must see it, line by line.
-QList<Line> expectedReport(const ReadingRecord& record, const Expected& expected)
+QList<Line> expectedReport(const Reading& record, const Expected& expected)
 {
     QList<Line> lines;
-    for (const CareList* list : {&BenefitsList(), &DosList(), &DontsList()}) {
+    for (const CareList* list : {&benefitsList(), &dosList(), &dontsList()}) {
         lines.append(Bold((*list)[0], kListHeading));
         for (int i = 1; i <= 5; ++i) {
             lines.append(plainLine((*list)[i], kListItem));
@@ -170,7 +170,7 @@ QList<Line> expectedReport(const ReadingRecord& record, const Expected& expected
         lines.append(Line());
     }
     lines.append(Bold(u"Input Details"_s, kInputDetails));
-    lines.append(plainLine(u"Name: "_s + record.PersonName, kInputDetails));
+    lines.append(plainLine(u"Name: "_s + record.personName, kInputDetails));
     lines.append(plainLine(expected.dateLine, kInputDetails));
     if (expected.planet.isNull()) {
         lines.append(Bold(u"Corresponding Ruling Planet: Corresponding Rudraksha: "_s, kInputDetails));
@@ -180,10 +180,10 @@ QList<Line> expectedReport(const ReadingRecord& record, const Expected& expected
         lines.append(Bold(u"Corresponding Rudraksha: "_s, kInputDetails));
     }
     for (int bead : expected.beads) {
-        lines.append(plainLine(BeadTable(bead).BeadName, kInputDetails));
+        lines.append(plainLine(beadRow(bead).beadName, kInputDetails));
     }
     for (qsizetype i = 0; i < expected.beads.size(); ++i) {
-        const BeadRow& bead = BeadTable(expected.beads[i]);
+        const BeadRow& bead = beadRow(expected.beads[i]);
         lines.append(Line());
         lines.append(Line());
         lines.append(Bold(u"Rudraksha"_s, kBeadMarker));
@@ -191,16 +191,16 @@ QList<Line> expectedReport(const ReadingRecord& record, const Expected& expected
         lines.append(Line());
         lines.append({{QString(), QColor(), false, expected.beads[i]}});
         const QList<std::pair<QString, QString>> sections{
-            {u"Interpretation"_s, bead.Interpretation},
-            {u"Ruling Planet"_s, bead.RulingPlanet},
-            {u"Planet Interpretation"_s, bead.PlanetInterpretation},
-            {u"Symbol Of"_s, bead.SymbolOf},
-            {u"Number"_s, bead.Number},
-            {u"Day To Wear"_s, bead.DayToWear},
-            {u"Mantras"_s, bead.Mantras},
-            {u"Body Parts"_s, bead.BodyParts},
-            {u"Ailments"_s, bead.Ailments},
-            {u"Rituals To Wear"_s, bead.RitualsToWear},
+            {u"Interpretation"_s, bead.interpretation},
+            {u"Ruling Planet"_s, bead.rulingPlanet},
+            {u"Planet Interpretation"_s, bead.planetInterpretation},
+            {u"Symbol Of"_s, bead.symbolOf},
+            {u"Number"_s, bead.number},
+            {u"Day To Wear"_s, bead.dayToWear},
+            {u"Mantras"_s, bead.mantras},
+            {u"Body Parts"_s, bead.bodyParts},
+            {u"Ailments"_s, bead.ailments},
+            {u"Rituals To Wear"_s, bead.ritualsToWear},
         };
         for (const auto& [heading, value] : sections) {
             lines.append(Bold(heading, kSectionHeading));
@@ -225,7 +225,7 @@ void compareLines(const QList<Line>& actual, const QList<Line>& expected)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ReadingRecord)
+Q_DECLARE_METATYPE(Reading)
 Q_DECLARE_METATYPE(Expected)
 
 class TestReportComposer : public QObject
@@ -248,23 +248,18 @@ void TestReportComposer::initTestCase()
 
 void TestReportComposer::composesTheReport_data()
 {
-    QTest::addColumn<ReadingRecord>("record");
+    QTest::addColumn<Reading>("record");
     QTest::addColumn<Expected>("expected");
 
-    QTest::newRow("one bead") << ReadingRecord{u"Asha Rao"_s, 5, u"March"_s, 1980, u"Gemini"_s}
+    QTest::newRow("one bead") << Reading{u"Asha Rao"_s, 5, u"March"_s, 1980, Sign::Gemini}
                               << Expected{
                                      u"Date of Birth: March 5, 1980"_s, u"Mercury"_s, {4}, {u"FOUR MUKHI RUDRAKSHA"_s}};
-    QTest::newRow("two beads") << ReadingRecord{u"Ravi"_s, 23, u"July"_s, 2001, u"Leo"_s}
+    QTest::newRow("two beads") << Reading{u"Ravi"_s, 23, u"July"_s, 2001, Sign::Leo}
                                << Expected{u"Date of Birth: July 23, 2001"_s,
                                            u"The Sun"_s,
                                            {1, 12},
                                            {u"ONE MUKHI RUDRAKSHA"_s, u"TWELVE MUKHI RUDRAKSHA"_s}};
-    // Only a reopened file can hold such a sign; it keeps the fields of the
-    // run's first state.
-    QTest::newRow("sign matching none") << ReadingRecord{QString(), 0, QString(), 0, u"Ophiuchus"_s}
-                                        << Expected{
-                                               u"Date of Birth:  0, 0"_s, QString(), {5}, {u"FIVE MUKHI RUDRAKSHA"_s}};
-    QTest::newRow("empty name") << ReadingRecord{QString(), 9, u"October"_s, 1999, u"Libra"_s}
+    QTest::newRow("empty name") << Reading{QString(), 9, u"October"_s, 1999, Sign::Libra}
                                 << Expected{u"Date of Birth: October 9, 1999"_s,
                                             u"Venus"_s,
                                             {6, 13},
@@ -273,12 +268,12 @@ void TestReportComposer::composesTheReport_data()
 
 void TestReportComposer::composesTheReport()
 {
-    QFETCH(ReadingRecord, record);
+    QFETCH(Reading, record);
     QFETCH(Expected, expected);
     const QList<Line> report = expectedReport(record, expected);
 
     RecordingTarget recorder;
-    QCOMPARE(ComposeBeadReport(record, recorder), expected.beads);
+    QCOMPARE(composeReport(record, recorder), expected.beads);
     compareLines(recorder.lines, report);
     QCOMPARE(recorder.readOnlyChanges, (QList<bool>{false, true}));
     QVERIFY(!recorder.insertedWhileReadOnly);
@@ -293,7 +288,7 @@ void TestReportComposer::composesTheReport()
     QTextDocument document;
     QList<bool> readOnly;
     DocumentTarget target(document, [&readOnly](bool on) { readOnly.append(on); });
-    QCOMPARE(ComposeBeadReport(record, target), expected.beads);
+    QCOMPARE(composeReport(record, target), expected.beads);
     compareLines(linesOf(document), report);
     QCOMPARE(readOnly, (QList<bool>{false, true}));
     QCOMPARE(clipboard->text(), u"what the user copied"_s);
@@ -301,20 +296,20 @@ void TestReportComposer::composesTheReport()
 
 void TestReportComposer::secondReadingReplacesTheFirst()
 {
-    const ReadingRecord first{u"Ravi"_s, 23, u"July"_s, 2001, u"Leo"_s};
-    const ReadingRecord second{u"Mina"_s, 1, u"April"_s, 1990, u"Aries"_s};
+    const Reading first{u"Ravi"_s, 23, u"July"_s, 2001, Sign::Leo};
+    const Reading second{u"Mina"_s, 1, u"April"_s, 1990, Sign::Aries};
     const QList<Line> expected =
         expectedReport(second, {u"Date of Birth: April 1, 1990"_s, u"Mars"_s, {3}, {u"THREE MUKHI RUDRAKSHA"_s}});
 
     RecordingTarget recorder;
-    ComposeBeadReport(first, recorder);
-    QCOMPARE(ComposeBeadReport(second, recorder), QList<int>{3});
+    composeReport(first, recorder);
+    QCOMPARE(composeReport(second, recorder), QList<int>{3});
     compareLines(recorder.lines, expected);
 
     QTextDocument document;
     DocumentTarget target(document);
-    ComposeBeadReport(first, target);
-    ComposeBeadReport(second, target);
+    composeReport(first, target);
+    composeReport(second, target);
     compareLines(linesOf(document), expected);
     // The first reading's pictures are gone with it.
     QVERIFY(document.resource(QTextDocument::ImageResource, QUrl(beadPictureName(1))).isNull());
@@ -327,8 +322,8 @@ void TestReportComposer::picturesAreEmbeddedFromTheResources()
     QTextCursor cursor(&document);
     cursor.insertText(u"title"_s);
     cursor.insertBlock();
-    AddPicToRTB(cursor, 12);
-    AddPicToRTB(cursor, 7);
+    insertBeadPicture(cursor, 12);
+    insertBeadPicture(cursor, 7);
 
     const QTextBlock block = document.lastBlock();
     QList<QString> names;

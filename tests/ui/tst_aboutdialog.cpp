@@ -55,7 +55,7 @@ void TestAboutDialog::shouldHaveDefaultValues()
     QVERIFY(text("offerLabel").startsWith(u"Home Business Opportunity. Start your own Internet business"_s));
     QCOMPARE(text("offerLabel").size(), 132);
     QCOMPARE(text("detailsLink"), u"Click here for more details"_s);
-    QCOMPARE(text("homePageLink"), u"Click here to visit "_s + MakerMainSite());
+    QCOMPARE(text("homePageLink"), u"Click here to visit "_s + makerMainSite());
     QVERIFY(!about.findChild<QLabel*>(u"iconLabel"_s)->pixmap().isNull());
     QCOMPARE(testing::unnamedForScreenReaders(about), QStringList());
 }

@@ -5,7 +5,9 @@
 #include "beadtable.h"
 #include "fakedesktop.h"
 #include "instancelock.h"
+#include "picturepaths.h"
 #include "readingfile.h"
+#include "signs.h"
 #include "signtable.h"
 #include "theme.h"
 #include "webpages.h"
@@ -28,7 +30,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Q_DECLARE_METATYPE(beadstar::ReadingRecord)
+Q_DECLARE_METATYPE(beadstar::Reading)
 
 namespace beadstar {
 
@@ -54,7 +56,7 @@ private slots:
     void shouldSaveAndOpenReading();
     void shouldShowAnOpenedReadingAsItsOwn_data();
     void shouldShowAnOpenedReadingAsItsOwn();
-    void shouldKeepInitialContentForUnknownSign();
+    void shouldBuildResultWindowAheadEmpty();
     void shouldOpenFileGivenAtStart_data();
     void shouldOpenFileGivenAtStart();
     void shouldShowFarewellOnLeaving_data();
@@ -195,16 +197,16 @@ void BeadstarAppTest::shouldShowReading()
 
     makeReading(u"Meera"_s, day, month, 1980);
 
-    QCOMPARE(m_app->record().SunSign, sign);
+    QCOMPARE(signKey(m_app->reading().sunSign), sign);
     QTRY_VERIFY(!main); // destroyed, not just hidden
     QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     QVERIFY(!m_app->farewellWindow()); // not even built
 
     ResultWindow* result = m_app->resultWindow();
-    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*FindSignIndex(sign))];
-    const QStringList expected{profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
-                               profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
-                               profile.Compatibility, profile.FamousPersons};
+    const SignProfile& profile = signProfile(testing::signNamed(sign));
+    const QStringList expected{profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
+                               profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
+                               profile.compatibility, profile.famousPersons};
     QStringList shown;
     QStringList announced;
     for (int row = 0; row < 10; ++row) {
@@ -214,18 +216,18 @@ void BeadstarAppTest::shouldShowReading()
     }
     QCOMPARE(shown, expected);
     QCOMPARE(announced, expected); // a screen reader reads the values, not only their captions
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), profile.PositiveTraits);
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), profile.NegativeTraits);
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), profile.positiveTraits);
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), profile.negativeTraits);
     const QImage picture = result->findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage();
-    QCOMPARE(picture, QPixmap(u":/signs/%1.jpg"_s.arg(sign.toLower())).toImage());
+    QCOMPARE(picture, QPixmap(signPicturePath(testing::signNamed(sign))).toImage());
 
     auto* report = result->findChild<QTextEdit*>(u"reportView"_s);
     QVERIFY(report->isReadOnly());
     const QString text = report->toPlainText();
     QVERIFY(text.contains(u"Meera"_s));
-    const QList<int> beads = SelectBeads(sign);
+    const QList<int> beads = beadsFor(testing::signNamed(sign));
     for (int bead : beads)
-        QVERIFY2(text.contains(BeadTable(bead).BeadName), qPrintable(BeadTable(bead).BeadName));
+        QVERIFY2(text.contains(beadRow(bead).beadName), qPrintable(beadRow(bead).beadName));
     int pictures = 0;
     for (QTextBlock block = report->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -251,8 +253,8 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 
     // Back from the File menu works the same way.
     makeReading(QString(u" "_s), 1, 8, 2050);
-    QCOMPARE(m_app->record().SunSign, u"Leo"_s);
-    QCOMPARE(m_app->record().PersonName, QString());
+    QCOMPARE(signKey(m_app->reading().sunSign), u"Leo"_s);
+    QCOMPARE(m_app->reading().personName, QString());
     QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
     QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
@@ -272,9 +274,8 @@ void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
 
     QCOMPARE(m_app->resultWindow(), ahead.data());
     const auto looksAsNew = [this](ResultWindow& shown) {
-        ResultWindow fresh(m_desktop, m_app->record());
-        fresh.showSignProfile();
-        fresh.showReport();
+        ResultWindow fresh(m_desktop);
+        fresh.showReading(m_app->reading());
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QApplication::setActiveWindow(&fresh);
@@ -313,7 +314,7 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), serializeReading({u"Leo"_s, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
+    QCOMPARE(saved.readAll(), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
     QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
@@ -325,16 +326,16 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     testing::clickWidget(main->findChild<QPushButton*>(u"openButton"_s));
 
-    QCOMPARE(m_app->record().SunSign, u"Leo"_s);
-    QCOMPARE(m_app->record().PersonName, u"Ravi"_s);
-    QCOMPARE(m_app->record().BirthDay, 1);
-    QCOMPARE(m_app->record().BirthMonthName, u"August"_s);
-    QCOMPARE(m_app->record().BirthYear, 1980);
+    QCOMPARE(signKey(m_app->reading().sunSign), u"Leo"_s);
+    QCOMPARE(m_app->reading().personName, u"Ravi"_s);
+    QCOMPARE(m_app->reading().birthDay, 1);
+    QCOMPARE(m_app->reading().birthMonthName, u"August"_s);
+    QCOMPARE(m_app->reading().birthYear, 1980);
     QTRY_VERIFY(!main);
     QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
     QVERIFY(
-        m_app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(BeadTable(12).BeadName));
+        m_app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(beadRow(12).beadName));
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
@@ -360,19 +361,19 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("details"); // empty: as at a fresh start
-    QTest::addColumn<ReadingRecord>("record");
+    QTest::addColumn<Reading>("record");
 
-    ReadingRecord capricornAlone;
-    capricornAlone.SunSign = u"Capricorn"_s;
-    QTest::newRow("older file") << serializeReading({u"Capricorn"_s, std::nullopt}) << QStringList() << capricornAlone;
-    QTest::newRow("damaged person") << QByteArray(serializeReading({u"Capricorn"_s, std::nullopt}) +
+    Reading capricornAlone;
+    capricornAlone.sunSign = Sign::Capricorn;
+    QTest::newRow("older file") << serializeReading({Sign::Capricorn, std::nullopt}) << QStringList() << capricornAlone;
+    QTest::newRow("damaged person") << QByteArray(serializeReading({Sign::Capricorn, std::nullopt}) +
                                                   "name=Meera\r\nbirth-date=1990-08-05\r\n")
                                     << QStringList() << capricornAlone;
     QFile fixture(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/capricorn-asha.bsr"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QTest::newRow("saved with the person")
         << fixture.readAll() << QStringList{u"Name: आशा राव"_s, u"Date of Birth: January 5, 1990"_s}
-        << ReadingRecord{u"आशा राव"_s, 5, u"January"_s, 1990, u"Capricorn"_s};
+        << Reading{u"आशा राव"_s, 5, u"January"_s, 1990, Sign::Capricorn};
 }
 
 // A reading for one person, Back, then a file saved from another reading:
@@ -381,7 +382,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, details);
-    QFETCH(ReadingRecord, record);
+    QFETCH(Reading, record);
     const QString path = m_dir->filePath(u"capricorn.bsr"_s);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::WriteOnly));
@@ -395,7 +396,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
 
     makeReading(u"Asha Rao"_s, 5, 8, 1990);
-    QCOMPARE(m_app->record().SunSign, u"Leo"_s);
+    QCOMPARE(signKey(m_app->reading().sunSign), u"Leo"_s);
     testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
     const QStringList shown = openAndReadInputDetails(path);
 
@@ -403,26 +404,31 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     if (details.isEmpty())
         QCOMPARE(shown.first(), u"Name: "_s);
     QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Capricorn"_s);
-    const ReadingRecord& now = m_app->record();
-    QCOMPARE(now.PersonName, record.PersonName);
-    QCOMPARE(now.BirthDay, record.BirthDay);
-    QCOMPARE(now.BirthMonthName, record.BirthMonthName);
-    QCOMPARE(now.BirthYear, record.BirthYear);
-    QCOMPARE(now.SunSign, record.SunSign);
+    const Reading& now = m_app->reading();
+    QCOMPARE(now.personName, record.personName);
+    QCOMPARE(now.birthDay, record.birthDay);
+    QCOMPARE(now.birthMonthName, record.birthMonthName);
+    QCOMPARE(now.birthYear, record.birthYear);
+    QCOMPARE(now.sunSign, record.sunSign);
 }
 
-void BeadstarAppTest::shouldKeepInitialContentForUnknownSign()
+// The window built ahead holds nothing of any reading: the form's own
+// sample values, no report, and nothing to save or print.
+void BeadstarAppTest::shouldBuildResultWindowAheadEmpty()
 {
     QVERIFY(m_app->start());
-    ResultWindow result(m_desktop, m_app->record());
-    const QString before = result.findChild<QLabel*>(u"signValue"_s)->text();
-    const QImage picture = result.findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage();
+    QPointer<ResultWindow> ahead;
+    QTRY_VERIFY((ahead = resultWindowBuiltAhead()));
 
-    result.showSignProfile(); // the record holds no sign yet
-
-    QCOMPARE(before, u"Sagittarius"_s);
-    QCOMPARE(result.findChild<QLabel*>(u"signValue"_s)->text(), before);
-    QCOMPARE(result.findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage(), picture);
+    QCOMPARE(ahead->findChild<QLabel*>(u"signValue"_s)->text(), u"Sagittarius"_s);
+    QCOMPARE(ahead->findChild<QLabel*>(u"signPicture"_s)->pixmap().toImage(),
+             QPixmap(signPicturePath(Sign::Aquarius)).toImage());
+    QVERIFY(ahead->findChild<QTextEdit*>(u"reportView"_s)->document()->isEmpty());
+    testing::clickWidget(ahead->findChild<QPushButton*>(u"saveButton"_s));
+    ahead->printReport();
+    ahead->exportReport();
+    QVERIFY(m_desktop.fileRequests.isEmpty());
+    QVERIFY(m_desktop.printed.isEmpty());
 }
 
 void BeadstarAppTest::shouldOpenFileGivenAtStart_data()
@@ -431,10 +437,10 @@ void BeadstarAppTest::shouldOpenFileGivenAtStart_data()
     QTest::addColumn<QByteArray>("content"); // empty: no such file
     QTest::addColumn<QString>("shownSign");  // empty: refused
 
-    QTest::newRow("saved reading") << u"asha.bsr"_s << serializeReading(SavedReading{u"Scorpio"_s, std::nullopt})
+    QTest::newRow("saved reading") << u"asha.bsr"_s << serializeReading(SavedReading{Sign::Scorpio, std::nullopt})
                                    << u"Scorpio"_s;
     QTest::newRow("damaged reading") << u"asha.bsr"_s << QByteArray("not a reading") << QString();
-    QTest::newRow("not a saved reading") << u"asha.txt"_s << serializeReading(SavedReading{u"Scorpio"_s, std::nullopt})
+    QTest::newRow("not a saved reading") << u"asha.txt"_s << serializeReading(SavedReading{Sign::Scorpio, std::nullopt})
                                          << QString();
     QTest::newRow("missing file") << u"gone.bsr"_s << QByteArray() << QString();
 }
@@ -462,16 +468,16 @@ void BeadstarAppTest::shouldOpenFileGivenAtStart()
         QCOMPARE(m_desktop.messages[0].text, u"Please Check The File."_s);
         QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Critical);
         QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
-        QVERIFY(m_app->record().SunSign.isEmpty());
+        QCOMPARE(m_app->reading(), Reading()); // none shown
         return;
     }
     QVERIFY(m_desktop.messages.isEmpty());
-    QCOMPARE(m_app->record().SunSign, shownSign);
+    QCOMPARE(signKey(m_app->reading().sunSign), shownSign);
     QTRY_VERIFY(!m_app->mainWindow());
     QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), shownSign);
     const auto* traits = m_app->resultWindow()->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s);
-    QCOMPARE(traits->toPlainText(), SignTable()[static_cast<std::size_t>(*FindSignIndex(shownSign))].PositiveTraits);
+    QCOMPARE(traits->toPlainText(), signProfile(testing::signNamed(shownSign)).positiveTraits);
 }
 
 void BeadstarAppTest::shouldShowFarewellOnLeaving_data()

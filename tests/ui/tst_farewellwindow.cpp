@@ -422,7 +422,7 @@ void TestFarewellWindow::submit()
             {u"taf3"_s, sentMessage},
             {u"taf4"_s, beadstar::trimSpaces(friendName)},
             {u"taf5"_s, beadstar::trimSpaces(friendEmail)},
-            {u"taf6"_s, beadstar::ProgramSiteRoot()},
+            {u"taf6"_s, beadstar::programSiteRoot()},
         };
         QCOMPARE(queryOf(url), expected);
     }

@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "readingfile.h"
 #include "resultwindow.h"
+#include "signs.h"
 #include "signtable.h"
 #include "translation.h"
 #include "translations.h"
@@ -448,20 +449,20 @@ void TestHindi::shouldReadInHindiAndKeepEnglishKeys()
 
     windows.makeReading(u"Meera"_s, 5, 8, 1990);
 
-    QCOMPARE(windows.app->record().SunSign, u"Leo"_s);
-    QCOMPARE(windows.app->record().BirthMonthName, u"August"_s);
+    QCOMPARE(signKey(windows.app->reading().sunSign), u"Leo"_s);
+    QCOMPARE(windows.app->reading().birthMonthName, u"August"_s);
     ResultWindow* result = windows.app->resultWindow();
     QVERIFY(result);
-    const SignProfile& leo = SignTable()[static_cast<std::size_t>(*FindSignIndex(u"Leo"_s))];
-    const QString english[] = {leo.SignName, leo.Element,    leo.Planet,  leo.LuckyNumber,   leo.LuckyColor,
-                               leo.LuckyDay, leo.BirthStone, leo.Quality, leo.Compatibility, leo.FamousPersons};
+    const SignProfile& leo = signProfile(testing::signNamed(u"Leo"_s));
+    const QString english[] = {leo.signName, leo.element,    leo.planet,  leo.luckyNumber,   leo.luckyColor,
+                               leo.luckyDay, leo.birthStone, leo.quality, leo.compatibility, leo.famousPersons};
     for (int row = 0; row < 10; ++row) {
         const QString shown = result->findChild<QLabel*>(testing::kProfileValues[row])->text();
         QCOMPARE(shown, hindiFile().value(english[row], english[row]));
     }
     QVERIFY(hasDevanagari(result->findChild<QLabel*>(u"signValue"_s)->text()));
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), hindiOf(leo.PositiveTraits));
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), hindiOf(leo.NegativeTraits));
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), hindiOf(leo.positiveTraits));
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), hindiOf(leo.negativeTraits));
 
     const QString report = result->findChild<QTextEdit*>(u"reportView"_s)->toPlainText();
     const QString birthDate =
@@ -499,7 +500,7 @@ void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), serializeReading({u"Leo"_s, SavedPerson{u"Meera"_s, 5, u"August"_s, 1990}}));
+    QCOMPARE(saved.readAll(), serializeReading({Sign::Leo, SavedPerson{u"Meera"_s, 5, u"August"_s, 1990}}));
 
     // A later start in the other language: a fresh main window opens the file.
     useLanguage(openedIn);
@@ -509,12 +510,12 @@ void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     testing::clickWidget(windows.app->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
 
     QVERIFY(windows.desktop.messages.isEmpty());
-    const ReadingRecord& record = windows.app->record();
-    QCOMPARE(record.SunSign, u"Leo"_s);
-    QCOMPARE(record.PersonName, u"Meera"_s);
-    QCOMPARE(record.BirthDay, 5);
-    QCOMPARE(record.BirthMonthName, u"August"_s);
-    QCOMPARE(record.BirthYear, 1990);
+    const Reading& record = windows.app->reading();
+    QCOMPARE(signKey(record.sunSign), u"Leo"_s);
+    QCOMPARE(record.personName, u"Meera"_s);
+    QCOMPARE(record.birthDay, 5);
+    QCOMPARE(record.birthMonthName, u"August"_s);
+    QCOMPARE(record.birthYear, 1990);
     ResultWindow* result = windows.app->resultWindow();
     QVERIFY(result);
     const QString sign = result->findChild<QLabel*>(u"signValue"_s)->text();

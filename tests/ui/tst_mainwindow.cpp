@@ -39,7 +39,7 @@ private slots:
     void shouldFollowTabOrder();
     void shouldRefuseDetails_data();
     void shouldRefuseDetails();
-    void shouldFillRecordAndAnnounceReading();
+    void shouldAnnounceTheReadingMade();
     void shouldOpenPages_data();
     void shouldOpenPages();
     void shouldTellWhetherCloseIsALeave();
@@ -54,15 +54,13 @@ private:
     }
 
     testing::FakeDesktop m_desktop;
-    ReadingRecord m_record;
     QPointer<MainWindow> m_window;
 };
 
 void TestMainWindow::init()
 {
     m_desktop = {};
-    m_record = {};
-    m_window = new MainWindow(m_desktop, m_record);
+    m_window = new MainWindow(m_desktop);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -99,7 +97,7 @@ void TestMainWindow::shouldHaveDefaultValues()
     const QStringList benefits = child<QLabel>(u"benefitsLabel"_s)->text().split(u'\n');
     QCOMPARE(benefits.size(), 6);
     QCOMPARE(benefits.first(), u"Benefits of Rudraksh"_s);
-    QCOMPARE(benefits, QStringList(BenefitsList().begin(), BenefitsList().end()));
+    QCOMPARE(benefits, QStringList(benefitsList().begin(), benefitsList().end()));
 
     QCOMPARE(child<QPushButton>(u"openButton"_s)->text(), u"&Open Previously Saved Reading"_s);
     QCOMPARE(child<QPushButton>(u"readingButton"_s)->text(), u"&Get My Beadstar Reading"_s);
@@ -249,12 +247,11 @@ void TestMainWindow::shouldRefuseDetails()
     QCOMPARE(m_desktop.messages[0].text, message);
     QCOMPARE(m_desktop.messages[0].icon, icon);
     QCOMPARE(made.count(), 0);
-    QCOMPARE(m_record.SunSign, QString());
     QCOMPARE(QApplication::focusWidget(), focusOnName ? child<QWidget>(u"nameEdit"_s) : proceed);
     QCOMPARE(child<QComboBox>(u"dayList"_s)->currentIndex(), day);
 }
 
-void TestMainWindow::shouldFillRecordAndAnnounceReading()
+void TestMainWindow::shouldAnnounceTheReadingMade()
 {
     child<QLineEdit>(u"nameEdit"_s)->setText(u"  A  B "_s);
     child<QComboBox>(u"dayList"_s)->setCurrentIndex(20);  // 21
@@ -265,11 +262,12 @@ void TestMainWindow::shouldFillRecordAndAnnounceReading()
     testing::clickWidget(child<QPushButton>(u"readingButton"_s));
 
     QCOMPARE(made.count(), 1);
-    QCOMPARE(m_record.PersonName, u"A  B"_s);
-    QCOMPARE(m_record.BirthDay, 21);
-    QCOMPARE(m_record.BirthMonthName, u"March"_s);
-    QCOMPARE(m_record.BirthYear, 1996);
-    QCOMPARE(m_record.SunSign, u"Aries"_s);
+    const auto reading = made.first().first().value<Reading>();
+    QCOMPARE(reading.personName, u"A  B"_s);
+    QCOMPARE(reading.birthDay, 21);
+    QCOMPARE(reading.birthMonthName, u"March"_s);
+    QCOMPARE(reading.birthYear, 1996);
+    QCOMPARE(signKey(reading.sunSign), u"Aries"_s);
     QVERIFY(m_desktop.messages.isEmpty());
 }
 

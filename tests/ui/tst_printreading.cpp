@@ -85,17 +85,16 @@ private:
     QTextEdit& report() const { return *m_window->findChild<QTextEdit*>(u"reportView"_s); }
 
     testing::FakeDesktop m_desktop;
-    ReadingRecord m_record;
+    Reading m_record;
     QPointer<ResultWindow> m_window;
 };
 
 void TestPrintReading::init()
 {
     m_desktop = {};
-    m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s};
-    m_window = new ResultWindow(m_desktop, m_record);
-    m_window->showSignProfile();
-    m_window->showReport();
+    m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    m_window = new ResultWindow(m_desktop);
+    m_window->showReading(m_record);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }

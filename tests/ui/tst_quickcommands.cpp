@@ -212,7 +212,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
     QFETCH(bool, nameTyped);
     QFETCH(Command, endsWindow);
     const QString saved = m_dir->filePath(u"saved.bsr"_s);
-    QVERIFY(writeReadingFile(saved, SavedReading{u"Capricorn"_s, std::nullopt}).isEmpty());
+    QVERIFY(writeReadingFile(saved, SavedReading{Sign::Capricorn, std::nullopt}).isEmpty());
     m_desktop.fileNames.enqueue(saved);
     const DialogDismisser dismisser;
     start(m_desktop);
@@ -233,7 +233,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
         QCOMPARE(shown, QStringList{u"MainWindow"_s});
     } else {
         QCOMPARE(shown, QStringList{u"ResultWindow"_s});
-        QCOMPARE(m_app->record().SunSign, u"Capricorn"_s);
+        QCOMPARE(signKey(m_app->reading().sunSign), u"Capricorn"_s);
     }
 }
 

@@ -43,30 +43,34 @@ enum class FileKind
     LeoBeforeHole, // a saved Leo followed by gigabytes of sparse zeros
 };
 
-// A file as older copies wrote it: the sign alone.
-QByteArray savedBytes(const QString& sign)
+// A file as older copies wrote it: one line, the sign's name encoded, which
+// may be any text here, a sign's or not.
+QByteArray savedBytes(const QString& signName)
 {
-    return serializeReading({sign, std::nullopt});
+    return encodeText(signName).toLatin1() + "\r\n";
 }
 
-// The record a reading opened from a file without the person leaves: the
-// sign, with name and birth date as a fresh start has them.
-ReadingRecord signAlone(const QString& sign)
+// The reading opened from a file without the person: the sign, with name
+// and birth date as a fresh start has them.
+Reading signAlone(Sign sign)
 {
-    ReadingRecord record;
-    record.SunSign = sign;
-    return record;
+    Reading reading;
+    reading.sunSign = sign;
+    return reading;
 }
 
-ReadingRecord earlierReading()
+// What Open gives for a file it refuses.
+const std::optional<Reading> kRefused;
+
+Reading earlierReading()
 {
-    return {u"Asha"_s, 5, u"March"_s, 1980, u"Pisces"_s};
+    return {u"Asha"_s, 5, u"March"_s, 1980, Sign::Pisces};
 }
 
-bool sameRecord(const ReadingRecord& a, const ReadingRecord& b)
+bool sameRecord(const Reading& a, const Reading& b)
 {
-    return a.PersonName == b.PersonName && a.BirthDay == b.BirthDay && a.BirthMonthName == b.BirthMonthName &&
-           a.BirthYear == b.BirthYear && a.SunSign == b.SunSign;
+    return a.personName == b.personName && a.birthDay == b.birthDay && a.birthMonthName == b.birthMonthName &&
+           a.birthYear == b.birthYear && a.sunSign == b.sunSign;
 }
 
 bool runningAsRoot()
@@ -77,7 +81,8 @@ bool runningAsRoot()
 } // namespace
 
 Q_DECLARE_METATYPE(FileKind)
-Q_DECLARE_METATYPE(ReadingRecord)
+Q_DECLARE_METATYPE(Reading)
+Q_DECLARE_METATYPE(std::optional<Reading>)
 
 class TestReadingFlows : public QObject
 {
@@ -96,31 +101,28 @@ private slots:
 
 void TestReadingFlows::saveWritesTheReading_data()
 {
-    QTest::addColumn<ReadingRecord>("record");
+    QTest::addColumn<Reading>("record");
     QTest::addColumn<bool>("replacesAFile");
     QTest::addColumn<QByteArray>("expected");
 
-    const ReadingRecord asha{u"Asha Rao"_s, 5, u"August"_s, 1990, u"Leo"_s};
-    const QByteArray ashaBytes = EncodeText(u"Leo"_s).toLatin1() + "\r\nname=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
+    const Reading asha{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    const QByteArray ashaBytes = encodeText(u"Leo"_s).toLatin1() + "\r\nname=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
     QTest::newRow("new file") << asha << false << ashaBytes;
     QTest::newRow("replaces a longer file") << asha << true << ashaBytes;
-    QTest::newRow("non-Latin name") << ReadingRecord{u"आशा राव"_s, 5, u"January"_s, 1990, u"Capricorn"_s} << true
+    QTest::newRow("non-Latin name") << Reading{u"आशा राव"_s, 5, u"January"_s, 1990, Sign::Capricorn} << true
                                     << readAll(QStringLiteral(BEADSTAR_TESTS_DIR
                                                               "/readingfile/fixtures/capricorn-asha.bsr"));
     // Opened from an older file: there is no name or date to write, and the
     // file is the older form.
-    QTest::newRow("sign alone") << signAlone(u"Leo"_s) << false
+    QTest::newRow("sign alone") << signAlone(Sign::Leo) << false
                                 << readAll(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/leo.bsr"));
     QTest::newRow("Sagittarius alone, replacing a file")
-        << signAlone(u"Sagittarius"_s) << true << QByteArray(EncodeText(u"Sagittarius"_s).toLatin1() + "\r\n");
-    // What an opened, refused-before file would never give, but a fresh
-    // record holds: only the line break.
-    QTest::newRow("empty sign") << signAlone(QString()) << false << QByteArray("\r\n");
+        << signAlone(Sign::Sagittarius) << true << QByteArray(encodeText(u"Sagittarius"_s).toLatin1() + "\r\n");
 }
 
 void TestReadingFlows::saveWritesTheReading()
 {
-    QFETCH(ReadingRecord, record);
+    QFETCH(Reading, record);
     QFETCH(bool, replacesAFile);
     QFETCH(QByteArray, expected);
     QVERIFY(!expected.isEmpty());
@@ -149,12 +151,10 @@ void TestReadingFlows::saveWritesTheReading()
     // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"reading.bsr"_s});
 
-    if (!record.SunSign.isEmpty()) {
-        ReadingRecord reopened = earlierReading();
-        desktop.fileNames.enqueue(path);
-        QVERIFY(openReading(desktop, reopened));
-        QVERIFY(sameRecord(reopened, record));
-    }
+    desktop.fileNames.enqueue(path);
+    const std::optional<Reading> reopened = openReading(desktop);
+    QVERIFY(reopened);
+    QVERIFY(sameRecord(*reopened, record));
 }
 
 void TestReadingFlows::cancelDoesNothing()
@@ -164,9 +164,8 @@ void TestReadingFlows::cancelDoesNothing()
     QVERIFY(QDir::setCurrent(dir.path()));
     FakeDesktop desktop;
 
-    ReadingRecord record = earlierReading();
-    QVERIFY(!saveReading(desktop, record));
-    QVERIFY(!openReading(desktop, record));
+    QVERIFY(!saveReading(desktop, earlierReading()));
+    QVERIFY(!openReading(desktop));
 
     QCOMPARE(desktop.fileRequests.size(), 2);
     const FileDialogRequest& open = desktop.fileRequests.at(1);
@@ -175,7 +174,6 @@ void TestReadingFlows::cancelDoesNothing()
     QVERIFY(open.existingFileOnly);
     QVERIFY(!open.confirmOverwrite);
     QVERIFY(desktop.messages.isEmpty());
-    QVERIFY(sameRecord(record, earlierReading()));
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
@@ -184,58 +182,63 @@ void TestReadingFlows::openChecksTheFile_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<FileKind>("kind");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<ReadingRecord>("expected"); // a null sign: refused
+    QTest::addColumn<std::optional<Reading>>("expected"); // nothing: refused
 
-    const QByteArray leo = EncodeText(u"Leo"_s).toLatin1();
+    const QByteArray leo = encodeText(u"Leo"_s).toLatin1();
     QByteArray leoWithNul = leo;
     leoWithNul.insert(1, '\0');
 
-    QTest::newRow("saved Leo") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << signAlone(u"Leo"_s);
+    QTest::newRow("saved Leo") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s)
+                               << std::optional<Reading>(signAlone(Sign::Leo));
     QTest::newRow("second line ignored") << u"leo.bsr"_s << FileKind::Bytes
                                          << QByteArray(savedBytes(u"Leo"_s) + savedBytes(u"Cancer"_s))
-                                         << signAlone(u"Leo"_s);
-    QTest::newRow("no line break") << u"leo.bsr"_s << FileKind::Bytes << leo << signAlone(u"Leo"_s);
+                                         << std::optional<Reading>(signAlone(Sign::Leo));
+    QTest::newRow("no line break") << u"leo.bsr"_s << FileKind::Bytes << leo
+                                   << std::optional<Reading>(signAlone(Sign::Leo));
     QTest::newRow("line feed alone") << u"virgo.bsr"_s << FileKind::Bytes
-                                     << QByteArray(EncodeText(u"Virgo"_s).toLatin1() + "\n") << signAlone(u"Virgo"_s);
+                                     << QByteArray(encodeText(u"Virgo"_s).toLatin1() + "\n")
+                                     << std::optional<Reading>(signAlone(Sign::Virgo));
     QTest::newRow("NUL after the line") << u"leo.bsr"_s << FileKind::Bytes
                                         << QByteArray(savedBytes(u"Leo"_s) + QByteArray(3, '\0'))
-                                        << signAlone(u"Leo"_s);
+                                        << std::optional<Reading>(signAlone(Sign::Leo));
     QTest::newRow("extension without a dot")
-        << u"leobsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << signAlone(u"Leo"_s);
+        << u"leobsr"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << std::optional<Reading>(signAlone(Sign::Leo));
     QTest::newRow("only a prefix is read")
-        << u"leo.bsr"_s << FileKind::LeoBeforeHole << QByteArray() << signAlone(u"Leo"_s);
+        << u"leo.bsr"_s << FileKind::LeoBeforeHole << QByteArray() << std::optional<Reading>(signAlone(Sign::Leo));
 
-    const ReadingRecord asha{u"Asha Rao"_s, 5, u"August"_s, 1990, u"Leo"_s};
+    const Reading asha{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
     const QByteArray ashaLines = "name=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
     QTest::newRow("saved with the person")
-        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines) << asha;
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines)
+        << std::optional<Reading>(asha);
     QTest::newRow("person of another sign")
-        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Virgo"_s) + ashaLines) << signAlone(u"Virgo"_s);
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Virgo"_s) + ashaLines)
+        << std::optional<Reading>(signAlone(Sign::Virgo));
     QTest::newRow("person after a line feed alone")
-        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(EncodeText(u"Leo"_s).toLatin1() + "\n" + ashaLines)
-        << signAlone(u"Leo"_s);
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(encodeText(u"Leo"_s).toLatin1() + "\n" + ashaLines)
+        << std::optional<Reading>(signAlone(Sign::Leo));
     QTest::newRow("person without the dot")
-        << u"ashabsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines) << asha;
+        << u"ashabsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines)
+        << std::optional<Reading>(asha);
 
-    QTest::newRow("empty") << u"empty.bsr"_s << FileKind::Bytes << QByteArray() << ReadingRecord();
-    QTest::newRow("CR LF only") << u"blank.bsr"_s << FileKind::Bytes << QByteArray("\r\n") << ReadingRecord();
+    QTest::newRow("empty") << u"empty.bsr"_s << FileKind::Bytes << QByteArray() << kRefused;
+    QTest::newRow("CR LF only") << u"blank.bsr"_s << FileKind::Bytes << QByteArray("\r\n") << kRefused;
     QTest::newRow("binary bytes") << u"picture.bsr"_s << FileKind::Bytes
-                                  << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << ReadingRecord();
-    QTest::newRow("NUL in the line") << u"leo.bsr"_s << FileKind::Bytes << QByteArray(leoWithNul + "\r\n")
-                                     << ReadingRecord();
+                                  << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << kRefused;
+    QTest::newRow("NUL in the line") << u"leo.bsr"_s << FileKind::Bytes << QByteArray(leoWithNul + "\r\n") << kRefused;
     QTest::newRow("1 MB line") << u"long.bsr"_s << FileKind::Bytes
-                               << QByteArray(leo + QByteArray(1024 * 1024, 'x') + "\r\n") << ReadingRecord();
-    QTest::newRow("not a sign") << u"other.bsr"_s << FileKind::Bytes << savedBytes(u"Ophiuchus"_s) << ReadingRecord();
+                               << QByteArray(leo + QByteArray(1024 * 1024, 'x') + "\r\n") << kRefused;
+    QTest::newRow("not a sign") << u"other.bsr"_s << FileKind::Bytes << savedBytes(u"Ophiuchus"_s) << kRefused;
     QTest::newRow("person after no sign")
-        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Ophiuchus"_s) + ashaLines) << ReadingRecord();
-    QTest::newRow("sign in lower case") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"leo"_s) << ReadingRecord();
-    QTest::newRow("sign with a blank") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo "_s) << ReadingRecord();
-    QTest::newRow("sign not encoded") << u"leo.bsr"_s << FileKind::Bytes << QByteArray("Leo\r\n") << ReadingRecord();
-    QTest::newRow("upper-case extension") << u"leo.BSR"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << ReadingRecord();
-    QTest::newRow("directory") << u"folder.bsr"_s << FileKind::Directory << QByteArray() << ReadingRecord();
-    QTest::newRow("FIFO") << u"pipe.bsr"_s << FileKind::Fifo << QByteArray() << ReadingRecord();
-    QTest::newRow("missing") << u"gone.bsr"_s << FileKind::Missing << QByteArray() << ReadingRecord();
-    QTest::newRow("unreadable") << u"locked.bsr"_s << FileKind::Unreadable << savedBytes(u"Leo"_s) << ReadingRecord();
+        << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Ophiuchus"_s) + ashaLines) << kRefused;
+    QTest::newRow("sign in lower case") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"leo"_s) << kRefused;
+    QTest::newRow("sign with a blank") << u"leo.bsr"_s << FileKind::Bytes << savedBytes(u"Leo "_s) << kRefused;
+    QTest::newRow("sign not encoded") << u"leo.bsr"_s << FileKind::Bytes << QByteArray("Leo\r\n") << kRefused;
+    QTest::newRow("upper-case extension") << u"leo.BSR"_s << FileKind::Bytes << savedBytes(u"Leo"_s) << kRefused;
+    QTest::newRow("directory") << u"folder.bsr"_s << FileKind::Directory << QByteArray() << kRefused;
+    QTest::newRow("FIFO") << u"pipe.bsr"_s << FileKind::Fifo << QByteArray() << kRefused;
+    QTest::newRow("missing") << u"gone.bsr"_s << FileKind::Missing << QByteArray() << kRefused;
+    QTest::newRow("unreadable") << u"locked.bsr"_s << FileKind::Unreadable << savedBytes(u"Leo"_s) << kRefused;
 }
 
 void TestReadingFlows::openChecksTheFile()
@@ -243,7 +246,7 @@ void TestReadingFlows::openChecksTheFile()
     QFETCH(QString, fileName);
     QFETCH(FileKind, kind);
     QFETCH(QByteArray, bytes);
-    QFETCH(ReadingRecord, expected);
+    QFETCH(std::optional<Reading>, expected);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -279,11 +282,10 @@ void TestReadingFlows::openChecksTheFile()
 
     FakeDesktop desktop;
     desktop.fileNames.enqueue(path);
-    ReadingRecord record = earlierReading();
 
     // Opening a FIFO would block for ever; a hung open must fail the test, not
     // the run.
-    auto opened = std::async(std::launch::async, [&] { return openReading(desktop, record); });
+    auto opened = std::async(std::launch::async, [&] { return openReading(desktop); });
     if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         const int writer = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
         opened.wait();
@@ -292,20 +294,19 @@ void TestReadingFlows::openChecksTheFile()
         }
         QFAIL("Opening the file did not return");
     }
-    const bool accepted = opened.get();
+    const std::optional<Reading> reading = opened.get();
 
     QCOMPARE(desktop.fileRequests.size(), 1);
-    if (expected.SunSign.isNull()) {
-        QVERIFY(!accepted);
+    if (!expected) {
+        QVERIFY(!reading);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
         QCOMPARE(desktop.messages.first().text, u"Please Check The File."_s);
-        QVERIFY(sameRecord(record, earlierReading()));
     } else {
-        QVERIFY(accepted);
+        QVERIFY(reading);
         QVERIFY(desktop.messages.isEmpty());
-        // Never the earlier reading's name or date beside the opened sign.
-        QVERIFY(sameRecord(record, expected));
+        // Never an earlier reading's name or date beside the opened sign.
+        QVERIFY(sameRecord(*reading, *expected));
     }
 }
 
@@ -332,8 +333,8 @@ SaveOutcome saveTo(const QString& path)
 {
     FakeDesktop desktop;
     desktop.fileNames.enqueue(path);
-    ReadingRecord record = earlierReading();
-    record.SunSign = u"Leo"_s;
+    Reading record = earlierReading();
+    record.sunSign = Sign::Leo;
     SaveOutcome outcome;
     outcome.saved = saveReading(desktop, record);
     outcome.messageCount = int(desktop.messages.size());
@@ -435,7 +436,7 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
     testing::FakeDesktop desktop;
 
     // Cancel: nothing written, nothing said.
-    QVERIFY(!exportReading(desktop, ReadingRecord{u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s}));
+    QVERIFY(!exportReading(desktop, Reading{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo}));
     QCOMPARE(desktop.fileRequests.size(), 1);
     const FileDialogRequest request = desktop.fileRequests.first();
     QCOMPARE(request.title, u"Export as PDF"_s);
@@ -447,7 +448,7 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
     QVERIFY(!QFileInfo::exists(path));
 
     desktop.fileNames.enqueue(path);
-    QVERIFY(exportReading(desktop, ReadingRecord{u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s}));
+    QVERIFY(exportReading(desktop, Reading{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo}));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(testing::wordsOf(testing::pageText(path, 1))
                 .join(u' ')
@@ -455,7 +456,7 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
 
     const QString missing = dir.filePath(u"gone/Asha.pdf"_s);
     desktop.fileNames.enqueue(missing);
-    QVERIFY(!exportReading(desktop, ReadingRecord{u"Asha Verma"_s, 9, u"August"_s, 1991, u"Leo"_s}));
+    QVERIFY(!exportReading(desktop, Reading{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo}));
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
     QVERIFY(!desktop.messages.first().yesNo);

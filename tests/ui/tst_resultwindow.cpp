@@ -52,15 +52,13 @@ private:
     }
 
     testing::FakeDesktop m_desktop;
-    ReadingRecord m_record;
     QPointer<ResultWindow> m_window;
 };
 
 void TestResultWindow::init()
 {
     m_desktop = {};
-    m_record = {};
-    m_window = new ResultWindow(m_desktop, m_record);
+    m_window = new ResultWindow(m_desktop);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }

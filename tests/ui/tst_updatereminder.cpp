@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using beadstar::EncodeText;
+using beadstar::encodeText;
 using beadstar::testing::FakeDesktop;
 
 namespace {
@@ -69,7 +69,7 @@ std::unique_ptr<QSettings> TestUpdateReminder::openSettings() const
 QVariant TestUpdateReminder::storedValue() const
 {
     const auto settings = openSettings();
-    return settings->value(u"Settings/"_s + EncodeText(u"Duration"));
+    return settings->value(u"Settings/"_s + encodeText(u"Duration"));
 }
 
 void TestUpdateReminder::reminder_data()
@@ -83,7 +83,7 @@ void TestUpdateReminder::reminder_data()
 
     const QDate today(2026, 12, 13);
     const auto encoded = [](QDate date) {
-        return QVariant(EncodeText(isoDate(date)));
+        return QVariant(encodeText(isoDate(date)));
     };
     const QVariant reset;
 
@@ -109,12 +109,12 @@ void TestUpdateReminder::reminder_data()
     // A value that is not an ISO date starts the count again instead of
     // silencing the reminder for good.
     QTest::newRow("short date of another locale")
-        << today << QVariant(EncodeText(u"13/12/2026")) << true << false << false << reset;
+        << today << QVariant(encodeText(u"13/12/2026")) << true << false << false << reset;
     QTest::newRow("plain, unencoded ISO date")
         << today << QVariant(isoDate(today.addDays(-30))) << true << false << false << reset;
     QTest::newRow("ISO date with trailing text")
-        << today << QVariant(EncodeText(isoDate(today.addDays(-30)) + u"x"_s)) << true << false << false << reset;
-    QTest::newRow("impossible date") << today << QVariant(EncodeText(u"2026-02-30")) << true << false << false << reset;
+        << today << QVariant(encodeText(isoDate(today.addDays(-30)) + u"x"_s)) << true << false << false << reset;
+    QTest::newRow("impossible date") << today << QVariant(encodeText(u"2026-02-30")) << true << false << false << reset;
     QTest::newRow("damaged bytes") << today << QVariant(u"\u00FF\u0001garbage"_s) << true << false << false << reset;
 }
 
@@ -129,7 +129,7 @@ void TestUpdateReminder::reminder()
 
     if (stored.isValid()) {
         auto settings = openSettings();
-        settings->setValue(u"Settings/"_s + EncodeText(u"Duration"), stored);
+        settings->setValue(u"Settings/"_s + encodeText(u"Duration"), stored);
     }
 
     FakeDesktop desktop;
@@ -153,7 +153,7 @@ void TestUpdateReminder::reminder()
         downloadOpened ? QList<QUrl>{beadstar::webPageUrl(beadstar::WebPageKind::DownloadPage)} : QList<QUrl>{};
     QCOMPARE(desktop.openedUrls, expectedUrls);
 
-    const QVariant expectedValue = storedAfter.isValid() ? storedAfter : QVariant(EncodeText(isoDate(today)));
+    const QVariant expectedValue = storedAfter.isValid() ? storedAfter : QVariant(encodeText(isoDate(today)));
     QCOMPARE(storedValue().toString(), expectedValue.toString());
     // The name is stored encoded, never as plain text.
     QVERIFY(!openSettings()->allKeys().contains(u"Settings/Duration"_s));

@@ -44,15 +44,15 @@ void TestWebPages::configuredSites()
     // The referral carries personal data: every site the program can open
     // must be reached over https, and the root handed to the referral
     // receiver must be the program's own site with a trailing slash.
-    for (const QString& site : {beadstar::MakerMainSite(), beadstar::MakerHelpSite(), beadstar::ProgramSite()}) {
+    for (const QString& site : {beadstar::makerMainSite(), beadstar::makerHelpSite(), beadstar::programSite()}) {
         const QUrl url(site, QUrl::StrictMode);
         QVERIFY2(url.isValid(), qPrintable(site));
         QCOMPARE(url.scheme(), u"https"_s);
         QVERIFY2(!url.host().isEmpty(), qPrintable(site));
         QVERIFY2(!site.endsWith(u'/'), qPrintable(site));
     }
-    QCOMPARE(beadstar::ProgramSiteRoot(), beadstar::ProgramSite() + u'/');
-    QCOMPARE(beadstar::makerMainSiteDisplayName(), QUrl(beadstar::MakerMainSite()).host());
+    QCOMPARE(beadstar::programSiteRoot(), beadstar::programSite() + u'/');
+    QCOMPARE(beadstar::makerMainSiteDisplayName(), QUrl(beadstar::makerMainSite()).host());
     QVERIFY(!beadstar::makerMainSiteDisplayName().contains(u':'));
 }
 
@@ -63,18 +63,18 @@ void TestWebPages::pageAddresses_data()
     QTest::addColumn<QString>("expected");
 
     using namespace beadstar;
-    QTest::newRow("home") << WebPageKind::HomePage << true << MakerMainSite();
+    QTest::newRow("home") << WebPageKind::HomePage << true << makerMainSite();
     QTest::newRow("catalogue") << WebPageKind::SoftwareCataloguePage << true
-                               << MakerMainSite() + u"/starloomsoftwares"_s;
-    QTest::newRow("donate") << WebPageKind::DonatePage << true << MakerHelpSite() + u"/donate.html"_s;
+                               << makerMainSite() + u"/starloomsoftwares"_s;
+    QTest::newRow("donate") << WebPageKind::DonatePage << true << makerHelpSite() + u"/donate.html"_s;
     QTest::newRow("fully branded") << WebPageKind::FullyBrandedPage << true
-                                   << MakerHelpSite() + u"/fully-branded.html"_s;
-    QTest::newRow("co-brand") << WebPageKind::CoBrandPage << true << MakerHelpSite() + u"/co-brand.html"_s;
-    QTest::newRow("online help") << WebPageKind::OnlineHelpPage << true << ProgramSite() + u"/beadstar-help.html"_s;
-    QTest::newRow("download") << WebPageKind::DownloadPage << true << ProgramSite() + u"/download-beadstar.html"_s;
+                                   << makerHelpSite() + u"/fully-branded.html"_s;
+    QTest::newRow("co-brand") << WebPageKind::CoBrandPage << true << makerHelpSite() + u"/co-brand.html"_s;
+    QTest::newRow("online help") << WebPageKind::OnlineHelpPage << true << programSite() + u"/beadstar-help.html"_s;
+    QTest::newRow("download") << WebPageKind::DownloadPage << true << programSite() + u"/download-beadstar.html"_s;
     // Opened only with its query, by the referral form.
     QTest::newRow("refer a friend") << WebPageKind::ReferAFriendPage << false
-                                    << MakerMainSite() + u"/strl-refer-a-friend.php"_s;
+                                    << makerMainSite() + u"/strl-refer-a-friend.php"_s;
 }
 
 void TestWebPages::pageAddresses()

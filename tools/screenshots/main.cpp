@@ -164,7 +164,7 @@ int main(int argc, char* argv[])
         typeReading(*app.mainWindow(), u"Asha Rao"_s, day, month);
         child<QPushButton>(*app.mainWindow(), u"readingButton"_s)->click();
         beadstar::ResultWindow* result = app.resultWindow();
-        const QString sign = app.record().SunSign.toLower();
+        const QString sign = beadstar::signKey(app.reading().sunSign).toLower();
         auto* tabs = child<QTabWidget>(*result, u"readingTabs"_s);
         camera.take(*result, u"result-%1-profile"_s.arg(sign));
         tabs->setCurrentIndex(1);
