@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "systemdesktop.h"
+#include "platform/systemdesktop.h"
 
 namespace beadstar {
 

@@ -8,7 +8,7 @@
 // so that a busy machine slows both alike. Figures are medians.
 //
 //   beadstar-bench [--rounds N] [--readings N] [--platform NAME]
-#include "textcodec.h"
+#include "core/textcodec.h"
 
 #include <QDate>
 #include <QDir>

@@ -12,13 +12,13 @@
 // reading prints one duration in nanoseconds per line; the readings are
 // clicked from inside the event loop, a little while after each window
 // appears, as a user clicks.
-#include "beadstarapp.h"
 #include "benchdesktop.h"
-#include "instancelock.h"
-#include "mainwindow.h"
 #include "paintwatch.h"
+#include "platform/instancelock.h"
 #include "probeclock.h"
-#include "resultwindow.h"
+#include "ui/beadstarapp.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,7 +5,6 @@
 # file type, manual page) and the Debian package built from it by CPack.
 include(GNUInstallDirs)
 
-set(BEADSTAR_APP_ID "example.starloom.Beadstar")
 set(BEADSTAR_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(BEADSTAR_ICON_SIZES 16 32 48 64 128 256)
 set(BEADSTAR_SCREENSHOT ${BEADSTAR_PACKAGING_DIR}/screenshots/beadstar-main-window.png)

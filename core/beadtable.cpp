@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadtable.h"
+#include "core/beadtable.h"
 
 #include <QtGlobal>
 

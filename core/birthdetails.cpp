@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "birthdetails.h"
+#include "core/birthdetails.h"
 
 #include <QCoreApplication>
 #include <QDate>

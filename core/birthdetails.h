@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "reading.h"
+#include "core/reading.h"
 
 #include <QStringList>
 #include <QStringView>

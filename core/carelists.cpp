@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "carelists.h"
+#include "core/carelists.h"
 
 namespace beadstar {
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "linktexts.h"
+#include "core/linktexts.h"
 
-#include "webpages.h"
+#include "core/buildconfig.h"
+#include "core/webpages.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +59,11 @@ QString aboutOfferText()
 QString aboutHomePageText()
 {
     return QCoreApplication::translate("LinkTexts", "Click here to visit %1").arg(makerMainSite());
+}
+
+QString programTitle()
+{
+    return QStringLiteral("Beadstar v" BEADSTAR_VERSION);
 }
 
 QString sampleFamousPersons()

@@ -18,6 +18,10 @@ QString aboutDescriptionText(); // AboutDialog descriptionLabel
 QString aboutOfferText();       // AboutDialog offerLabel
 QString aboutHomePageText();    // AboutDialog homePageLink
 
+// "Beadstar v" and the program's version: every window's title, and the
+// name at the top of About and of the farewell window.
+QString programTitle();
+
 // The seven people the result window lists before a reading is shown.
 QString sampleFamousPersons();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "picturepaths.h"
+#include "core/picturepaths.h"
 
 using namespace Qt::Literals::StringLiterals;
 

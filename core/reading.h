@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "sign.h"
+#include "core/sign.h"
 
 #include <QString>
 

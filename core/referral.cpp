@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "referral.h"
+#include "core/referral.h"
 
-#include "webpages.h"
+#include "core/webpages.h"
 
 #include <QCoreApplication>
 

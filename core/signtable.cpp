@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "signtable.h"
+#include "core/signtable.h"
 
 using namespace Qt::Literals::StringLiterals;
 

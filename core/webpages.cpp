@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "webpages.h"
+#include "core/webpages.h"
 
-#include "buildconfig.h"
+#include "core/buildconfig.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // codec. A saved reading comes from wherever the user found it, so any bytes
 // must be refused or read as one of the twelve signs, with or without a
 // person, never crash; and what is read must save and read back unchanged.
-#include "readingfile.h"
-#include "textcodec.h"
+#include "core/textcodec.h"
+#include "readingfile/readingfile.h"
 
 #include <QByteArray>
 #include <QString>

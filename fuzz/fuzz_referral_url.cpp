@@ -5,8 +5,8 @@
 // address carries what two people typed, so whatever they typed must arrive
 // exactly, over https, at the configured host, and nothing typed may add,
 // remove or reorder a query key.
-#include "buildconfig.h"
-#include "referral.h"
+#include "core/buildconfig.h"
+#include "core/referral.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

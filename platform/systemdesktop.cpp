@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "systemdesktop.h"
+#include "platform/systemdesktop.h"
 
-#include "modalsession.h"
+#include "platform/modalsession.h"
 
 #include <QApplication>
 #include <QDesktopServices>

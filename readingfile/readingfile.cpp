@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "readingfile.h"
+#include "readingfile/readingfile.h"
 
-#include "atomicfile.h"
-#include "birthdetails.h"
-#include "sign.h"
-#include "textcodec.h"
+#include "core/atomicfile.h"
+#include "core/birthdetails.h"
+#include "core/sign.h"
+#include "core/textcodec.h"
 
 #include <QDate>
 #include <QFile>

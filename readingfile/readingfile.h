@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "reading.h"
+#include "core/reading.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "documenttarget.h"
+#include "report/documenttarget.h"
 
-#include "picturepaths.h"
+#include "core/picturepaths.h"
 
 #include <QHash>
 #include <QImage>

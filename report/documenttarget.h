@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "richtexttarget.h"
+#include "report/richtexttarget.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

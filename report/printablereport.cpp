@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "printablereport.h"
-#include "translation.h"
+#include "report/printablereport.h"
 
-#include "atomicfile.h"
-#include "documenttarget.h"
-#include "printtarget.h"
-#include "reportcomposer.h"
-#include "signtable.h"
+#include "core/picturepaths.h"
+#include "core/translation.h"
+
+#include "core/atomicfile.h"
+#include "core/signtable.h"
+#include "report/documenttarget.h"
+#include "report/printtarget.h"
+#include "report/reportcomposer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -52,34 +54,33 @@ QTextCharFormat boldFormat()
 }
 
 // Leaves the cursor at the start of an empty block after an empty line.
-void writeTitle(const ReadingRecord& record, QTextCursor& cursor)
+void writeTitle(const Reading& record, QTextCursor& cursor)
 {
     QTextCharFormat name = boldFormat();
     name.setFontPointSize(kNamePointSize);
-    cursor.insertText(record.PersonName, name);
+    cursor.insertText(record.personName, name);
 
     const QTextCharFormat details = plainFormat();
     cursor.insertBlock(QTextBlockFormat(), details);
     // The same wording and order as the report's own input details.
     cursor.insertText(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
-                          .arg(shownContent(record.BirthMonthName), QString::number(record.BirthDay),
-                               QString::number(record.BirthYear)));
+                          .arg(shownContent(record.birthMonthName), QString::number(record.birthDay),
+                               QString::number(record.birthYear)));
     cursor.insertBlock(QTextBlockFormat(), details);
-    cursor.insertText(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(record.SunSign));
+    cursor.insertText(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(signKey(record.sunSign)));
     cursor.insertBlock(QTextBlockFormat(), details);
     cursor.insertBlock(QTextBlockFormat(), details);
 }
 
 // The sign's picture, drawn at the window's size from the double-size one so
 // that it stays sharp on paper.
-void insertSignPicture(const QString& signName, QTextCursor& cursor)
+void insertSignPicture(Sign sign, QTextCursor& cursor)
 {
-    const QString file = signName.toLower();
-    const QImage sharp(u":/signs/%1@2x.jpg"_s.arg(file));
-    const QSize size = QImage(u":/signs/%1.jpg"_s.arg(file)).size();
+    const QImage sharp(signPicturePath(sign, PictureSize::Sharp));
+    const QSize size = QImage(signPicturePath(sign)).size();
     if (sharp.isNull() || size.isEmpty())
         return;
-    const QString name = signPictureName(signName);
+    const QString name = signPictureName(signKey(sign));
     cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), sharp);
     QTextImageFormat format;
     format.setName(name);
@@ -90,24 +91,20 @@ void insertSignPicture(const QString& signName, QTextCursor& cursor)
 
 // What the result window's first tab shows: the picture, the ten values with
 // their captions and the two trait paragraphs under theirs. Leaves the cursor
-// at the start of an empty block after an empty line; writes nothing for a
-// sign the table does not know, as the window then keeps its own content.
-void writeSignProfile(const ReadingRecord& record, QTextCursor& cursor)
+// at the start of an empty block after an empty line.
+void writeSignProfile(const Reading& record, QTextCursor& cursor)
 {
-    const std::optional<int> index = FindSignIndex(record.SunSign);
-    if (!index)
-        return;
-    const SignProfile& profile = SignTable()[static_cast<std::size_t>(*index)];
+    const SignProfile& profile = signProfile(record.sunSign);
     const QStringList captions = signProfileCaptions();
-    const QString values[] = {profile.SignName,      profile.Element,      profile.Planet,     profile.LuckyNumber,
-                              profile.LuckyColor,    profile.LuckyDay,     profile.BirthStone, profile.Quality,
-                              profile.Compatibility, profile.FamousPersons};
-    const QString traits[] = {profile.PositiveTraits, profile.NegativeTraits};
+    const QString values[] = {profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
+                              profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
+                              profile.compatibility, profile.famousPersons};
+    const QString traits[] = {profile.positiveTraits, profile.negativeTraits};
     static_assert(std::size(values) + std::size(traits) == kProfileCaptionCount);
 
     const QTextCharFormat plain = plainFormat();
     const QTextCharFormat bold = boldFormat();
-    insertSignPicture(profile.SignName, cursor);
+    insertSignPicture(record.sunSign, cursor);
     cursor.insertBlock(QTextBlockFormat(), plain);
     for (std::size_t row = 0; row < std::size(values); ++row) {
         cursor.insertBlock(QTextBlockFormat(), plain);
@@ -134,6 +131,56 @@ void dropTrailingEmptyLines(QTextDocument& document)
         cursor.deletePreviousChar();
 }
 
+// Qt lays a paragraph out in stretches of one script each: characters of no
+// script of their own (spaces, digits, punctuation, the danda) join the
+// stretch before them, or at the start of the paragraph the one after, and
+// combining marks join their base. For a Devanagari stretch Qt tries the
+// named faces in order, and complains on standard error about each face
+// without Devanagari tables (DejaVu Sans, named for Verdana) before it gets
+// to one that has them. Naming the Devanagari face for exactly those
+// stretches draws them as before, without the detour.
+void nameDevanagariFace(QTextDocument& document)
+{
+    QTextCharFormat devanagari;
+    devanagari.setFontFamilies(QStringList{u"Lohit Devanagari"_s});
+    QTextCursor cursor(&document);
+    const auto markStretch = [&](const QTextBlock& block, qsizetype from, qsizetype to) {
+        cursor.setPosition(block.position() + int(from));
+        cursor.setPosition(block.position() + int(to), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(devanagari);
+    };
+    constexpr auto kMarks =
+        (1u << QChar::Mark_NonSpacing) | (1u << QChar::Mark_SpacingCombining) | (1u << QChar::Mark_Enclosing);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype start = 0;
+        QChar::Script script = QChar::Script_Common;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t code = text[i].unicode();
+            const qsizetype at = i;
+            if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            const QChar::Script next = QChar::script(code);
+            if (next == script || next <= QChar::Script_Common)
+                continue;
+            if (script <= QChar::Script_Common) {
+                script = next;
+                continue;
+            }
+            if (((1u << QChar::category(code)) & kMarks) != 0)
+                continue;
+            if (script == QChar::Script_Devanagari)
+                markStretch(block, start, at);
+            start = at;
+            script = next;
+        }
+        if (script == QChar::Script_Devanagari)
+            markStretch(block, start, text.size());
+    }
+}
+
 QPageSize localPaperSize()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
@@ -142,7 +189,7 @@ QPageSize localPaperSize()
 
 } // namespace
 
-QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& document)
+QList<int> composePrintableReport(const Reading& record, QTextDocument& document)
 {
     // Also drops the pictures of an earlier reading from the resources.
     document.clear();
@@ -150,17 +197,18 @@ QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& do
     font.setPointSizeF(kBodyPointSize);
     document.setDefaultFont(font);
     document.setMetaInformation(QTextDocument::DocumentTitle,
-                                record.PersonName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.PersonName);
+                                record.personName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.personName);
     QTextCursor cursor(&document);
     writeTitle(record, cursor);
     writeSignProfile(record, cursor);
     PrintTarget target(document);
-    const QList<int> beads = ComposeBeadReport(record, target);
+    const QList<int> beads = composeReport(record, target);
     dropTrailingEmptyLines(document);
+    nameDevanagariFace(document);
     // Paper has many more dots than a screen: the double-size drawings keep
     // the pictures sharp at the same place and size on the page.
     for (int bead : beads) {
-        const QImage sharp(u":/beads/bead-%1@2x.png"_s.arg(bead, 2, 10, QLatin1Char('0')));
+        const QImage sharp(beadPicturePath(bead, PictureSize::Sharp));
         if (!sharp.isNull()) {
             document.addResource(QTextDocument::ImageResource, QUrl(beadPictureName(bead)), sharp);
         }
@@ -172,22 +220,22 @@ QStringList signProfileCaptions()
 {
     // The captions of the result window's first tab, translated as its form is.
     static const char* const captions[] = {
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Sign"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Element"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Ruling Planet"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Lucky Number"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Lucky Color"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Lucky Day"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Birth Stone"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Quality"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Compatibility"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Famous Person"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Positive Traits"),
-        QT_TRANSLATE_NOOP("frmBeadstarResult", "Negative Traits"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Sign"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Element"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Ruling Planet"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Lucky Number"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Lucky Color"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Lucky Day"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Birth Stone"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Quality"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Compatibility"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Famous Person"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Positive Traits"),
+        QT_TRANSLATE_NOOP("ResultWindow", "Negative Traits"),
     };
     QStringList shown;
     for (const char* caption : captions)
-        shown << QCoreApplication::translate("frmBeadstarResult", caption);
+        shown << QCoreApplication::translate("ResultWindow", caption);
     return shown;
 }
 
@@ -196,23 +244,27 @@ QString signPictureName(const QString& signName)
     return u"beadstar://sign/%1"_s.arg(signName.toLower());
 }
 
+QByteArray readingPdf(QTextDocument& doc)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    // The writer finishes the PDF when the document's printing ends its
+    // painter, so it is done with the buffer when it goes out of scope.
+    QPdfWriter writer(&buffer);
+    writer.setCreator(u"Beadstar"_s);
+    writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
+    writer.setPageSize(localPaperSize());
+    doc.print(&writer);
+    return pdf;
+}
+
 QString exportReadingPdf(const QString& path, QTextDocument& doc)
 {
     // Laid out in memory first: the PDF writer stops quietly when the device
     // takes only part of a write, as on a full disk, and would leave a cut
     // PDF that looks written. One write of the whole shows any shortfall.
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        // The writer finishes the PDF when the document's printing ends its
-        // painter, so it is done with the buffer when it goes out of scope.
-        QPdfWriter writer(&buffer);
-        writer.setCreator(u"Beadstar"_s);
-        writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
-        writer.setPageSize(localPaperSize());
-        doc.print(&writer);
-    }
+    const QByteArray pdf = readingPdf(doc);
     return writeFileAtomically(path, [&pdf](QIODevice& device) {
         // Printing reports nothing when it cannot start; an empty PDF is then
         // the only sign of it.

@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "readingrecord.h"
+#include "core/reading.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ namespace beadstar {
 // profile as the result window's first tab shows them, then the whole report
 // with its pictures, in colours that read on white. Returns the reading's
 // beads.
-QList<int> composePrintableReport(const ReadingRecord& record, QTextDocument& document);
+QList<int> composePrintableReport(const Reading& record, QTextDocument& document);
 
 // The captions of the sign's profile as the result window shows them: the
 // ten values in SignProfile's order, then the positive and negative traits.
@@ -28,9 +29,13 @@ QStringList signProfileCaptions();
 // The document resource name of a sign's picture, e.g. "beadstar://sign/leo".
 QString signPictureName(const QString& signName);
 
-// Writes document as a PDF file, atomically. An empty text on success,
-// otherwise why it failed, in plain words; an existing file is then left
-// exactly as it was.
+// The bytes of document as a PDF file; nothing when printing could not start.
+QByteArray readingPdf(QTextDocument& doc);
+
+// Writes document as a PDF file through writeFileAtomically: an existing
+// file is replaced only once the whole PDF is on disk, a FIFO or a device is
+// written into. An empty text on success, otherwise why it failed, in plain
+// words; an existing file is then left exactly as it was.
 QString exportReadingPdf(const QString& path, QTextDocument& doc);
 
 } // namespace beadstar

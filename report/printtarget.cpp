@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "printtarget.h"
+#include "report/printtarget.h"
 
 #include <QTextDocument>
 

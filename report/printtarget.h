@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "documenttarget.h"
+#include "report/documenttarget.h"
 
 class QTextDocument;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "reportcomposer.h"
+#include "report/reportcomposer.h"
 
-#include "beadtable.h"
-#include "carelists.h"
-#include "signtable.h"
-#include "translation.h"
+#include "core/beadtable.h"
+#include "core/carelists.h"
+#include "core/signtable.h"
+#include "core/translation.h"
 
 #include <QCoreApplication>
 

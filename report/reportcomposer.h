@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "reading.h"
-#include "richtexttarget.h"
+#include "core/reading.h"
+#include "report/richtexttarget.h"
 
 #include <QList>
 

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Beadstar icon</source>
+        <translation>Beadstar आइकन</translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation>विस्तार से जानें</translation>
+    </message>
+    <message>
+        <source>Fully branded copy details</source>
+        <translation>पूरी तरह ब्रांडेड प्रति का विवरण</translation>
+    </message>
+    <message>
+        <source>Maker home page link</source>
+        <translation>निर्माता के होम पेज का लिंक</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>विभाजक</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The file %1 could not be created: %2.</source>
@@ -72,6 +99,30 @@
     <message>
         <source>The reading was not written: %1</source>
         <translation>फलादेश लिखा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Please give a file name after --pdf, or - for standard output.</source>
+        <translation>कृपया --pdf के बाद फ़ाइल का नाम दें, या मानक आउटपुट के लिए - दें।</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>मानक आउटपुट पर लिखा नहीं जा सका: %1।</translation>
+    </message>
+    <message>
+        <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
+        <translation>विंडो नहीं दिखाई जा सकतीं: %1; डिस्प्ले के बिना beadstar --name NAME --birth-date YYYY-MM-DD फलादेश को टेक्स्ट के रूप में देता है, और साथ में --pdf FILE जोड़ने पर उसे PDF फ़ाइल के रूप में लिखता है।</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>न DISPLAY सेट है, न WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 सेट नहीं है</translation>
+    </message>
+    <message>
+        <source>no display could be reached</source>
+        <translation>किसी भी डिस्प्ले तक पहुँचा नहीं जा सका</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1113,83 @@
     </message>
 </context>
 <context>
+    <name>FarewellWindow</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>बाहर निकलें (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Beadstar icon</source>
+        <translation>Beadstar आइकन</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>मित्र को बताएँ</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>अभी मित्र को बताएँ (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>आपका ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>मित्र का ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>मित्र का नाम</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>आपका संदेश</translation>
+    </message>
+    <message>
+        <source>Download Starloom Softwares</source>
+        <translation>Starloom Softwares डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Softwares</source>
+        <translation>Starloom Softwares की साइट देखें</translation>
+    </message>
+    <message>
+        <source>Software like Beadstar can only be made and kept up to date with the support of its users. The best way to give that support is to visit our forum at %1 regularly and to take an active part in its discussions.</source>
+        <translation>Beadstar जैसे सॉफ़्टवेयर अपने उपयोगकर्ताओं के सहयोग से ही बन सकते हैं और अपडेट रह सकते हैं। यह सहयोग देने का सबसे अच्छा तरीका है कि आप %1 पर हमारे फ़ोरम में नियमित रूप से आएँ और वहाँ की चर्चाओं में सक्रिय रूप से भाग लें।</translation>
+    </message>
+    <message>
+        <source>Please visit %1 regularly and take part in the discussions there. Without such regular visits from users like you, this software cannot be supported or maintained. Thank you for using Beadstar.</source>
+        <translation>कृपया %1 पर नियमित रूप से आएँ और वहाँ की चर्चाओं में भाग लें। आप जैसे उपयोगकर्ताओं के नियमित आने के बिना इस सॉफ़्टवेयर को न तो चलाए रखा जा सकता है, न ही इसका रखरखाव हो सकता है। Beadstar का उपयोग करने के लिए धन्यवाद।</translation>
+    </message>
+    <message>
+        <source>%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits there help it develop and maintain this software.</source>
+        <translation>%1 ज्योतिष और रुद्राक्ष पर एक मुफ़्त ऑनलाइन चर्चा फ़ोरम है। वहाँ आपके नियमित आने से उसे इस सॉफ़्टवेयर को विकसित करने और बनाए रखने में मदद मिलती है।</translation>
+    </message>
+    <message>
+        <source>%1 needs your help. Please visit it regularly and take an active part in its discussions, so that we can keep maintaining this software and develop more programs like it for you.</source>
+        <translation>%1 को आपकी मदद चाहिए। कृपया वहाँ नियमित रूप से आएँ और उसकी चर्चाओं में सक्रिय रूप से भाग लें, ताकि हम इस सॉफ़्टवेयर का रखरखाव करते रहें और आपके लिए इस जैसे और प्रोग्राम बना सकें।</translation>
+    </message>
+    <message>
+        <source>Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes only a minute to learn.
+All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the complete list, read what each program does, and download the ones you like best. New programs are added every month, so come back often and see what is new for you. Enjoy!</source>
+        <translation>Starloom Softwares ने Beadstar जैसे छोटे, सरल प्रोग्रामों का पूरा परिवार बनाया है: अंक ज्योतिष और नाम से फलादेश, जन्म कुंडली, रत्न और रंग मार्गदर्शिकाएँ, दैनिक राशिफल और विवाह, यात्रा और नए कामों के शुभ मुहूर्त के कैलेंडर। हर प्रोग्राम चलाने में आसान है, आपके अपने कंप्यूटर पर चलता है और एक मिनट में सीखा जा सकता है।
+हमारे सभी प्रोग्राम मुफ़्त डाउनलोड करके आज़माए जा सकते हैं। पूरी सूची देखने, हर प्रोग्राम के बारे में पढ़ने, और अपनी पसंद के प्रोग्राम डाउनलोड करने के लिए हमारा सॉफ़्टवेयर कैटलॉग देखें। हर महीने नए प्रोग्राम जुड़ते हैं, इसलिए बार-बार आएँ और देखें कि आपके लिए क्या नया है। आनंद लें!</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation>यहाँ क्लिक करके अभी %1 पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>ईमेल पते में स्पेस नहीं हो सकता</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>Any questions on Rudraksha or a sign? Ask them in our free web forum at %1.</source>
@@ -1094,6 +1222,105 @@
     <message>
         <source>Walt Disney, Jane Austen, Mark Twain, Winston Churchill, Ludwig van Beethoven, Emily Dickinson, Bruce Lee</source>
         <translation>वॉल्ट डिज़्नी, जेन ऑस्टेन, मार्क ट्वेन, विंस्टन चर्चिल, लुडविग वान बीथोवन, एमिली डिकिंसन, ब्रूस ली</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Discussion forum link</source>
+        <translation>चर्चा फ़ोरम का लिंक</translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation>सहेजा गया फलादेश खोलें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open previously saved reading</source>
+        <translation>सहेजा गया फलादेश खोलें</translation>
+    </message>
+    <message>
+        <source>Enter your name and date of birth to get your Beadstar Reading!</source>
+        <translation>अपना नाम और जन्म तिथि दर्ज करके Beadstar फलादेश पाएँ!</translation>
+    </message>
+    <message>
+        <source>Personal Details</source>
+        <translation>व्यक्तिगत विवरण</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>व्यक्तिगत विवरण</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>जन्म तिथि</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>जन्म की तारीख</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>जन्म का महीना</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>जन्म का वर्ष</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Beadstar Reading</source>
+        <translation>मेरा Beadstar फलादेश देखें (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Get my Beadstar reading</source>
+        <translation>मेरा Beadstar फलादेश देखें</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>ऑफ़र</translation>
+    </message>
+    <message>
+        <source>Fully branded copy offer</source>
+        <translation>पूरी तरह ब्रांडेड प्रति का ऑफ़र</translation>
+    </message>
+    <message>
+        <source>Co-branding offer</source>
+        <translation>को-ब्रांडिंग का ऑफ़र</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>फ़ाइल (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>बाहर निकलें (&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>हमारी वेबसाइट देखें (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>दान करें (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1266,74 +1493,7 @@
     </message>
 </context>
 <context>
-    <name>SystemDesktop</name>
-    <message>
-        <source>The reading could not be printed.</source>
-        <translation>फलादेश प्रिंट नहीं हो सका।</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहते हैं?</translation>
-    </message>
-</context>
-<context>
-    <name>beadstar::BeadstarApp</name>
-    <message>
-        <source>Application is already running</source>
-        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
-    </message>
-</context>
-<context>
-    <name>beadstar::frmBeadstarResult</name>
-    <message>
-        <source>Print…</source>
-        <translation>प्रिंट करें…</translation>
-    </message>
-    <message>
-        <source>Export as PDF…</source>
-        <translation>PDF के रूप में सहेजें…</translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>Beadstar v1.0</source>
-        <translation>Beadstar v1.0</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>Beadstar icon</source>
-        <translation>Beadstar आइकन</translation>
-    </message>
-    <message>
-        <source>Click here for more details</source>
-        <translation>विस्तार से जानें</translation>
-    </message>
-    <message>
-        <source>Fully branded copy details</source>
-        <translation>पूरी तरह ब्रांडेड प्रति का विवरण</translation>
-    </message>
-    <message>
-        <source>Maker home page link</source>
-        <translation>निर्माता के होम पेज का लिंक</translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation>विभाजक</translation>
-    </message>
-</context>
-<context>
-    <name>frmBeadstarResult</name>
-    <message>
-        <source>Beadstar v1.0</source>
-        <translation>Beadstar v1.0</translation>
-    </message>
+    <name>ResultWindow</name>
     <message>
         <source>Discussion board link</source>
         <translation>चर्चा मंच का लिंक</translation>
@@ -1520,187 +1680,35 @@
     </message>
 </context>
 <context>
-    <name>frmFarewell</name>
+    <name>SystemDesktop</name>
     <message>
-        <source>Beadstar v1.0</source>
-        <translation>Beadstar v1.0</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
-    </message>
-    <message>
-        <source>Beadstar icon</source>
-        <translation>Beadstar आइकन</translation>
-    </message>
-    <message>
-        <source>Refer A Friend</source>
-        <translation>मित्र को बताएँ</translation>
-    </message>
-    <message>
-        <source>Your Name</source>
-        <translation>आपका नाम</translation>
-    </message>
-    <message>
-        <source>Refer A Friend &amp;Now</source>
-        <translation>अभी मित्र को बताएँ (&amp;N)</translation>
-    </message>
-    <message>
-        <source>Your Email Address</source>
-        <translation>आपका ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>मित्र का ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Name</source>
-        <translation>मित्र का नाम</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>आपका संदेश</translation>
-    </message>
-    <message>
-        <source>Download Starloom Softwares</source>
-        <translation>Starloom Softwares डाउनलोड करें</translation>
-    </message>
-    <message>
-        <source>Click Here To Visit Starloom Softwares</source>
-        <translation>Starloom Softwares की साइट देखें</translation>
-    </message>
-    <message>
-        <source>Software like Beadstar can only be made and kept up to date with the support of its users. The best way to give that support is to visit our forum at %1 regularly and to take an active part in its discussions.</source>
-        <translation>Beadstar जैसे सॉफ़्टवेयर अपने उपयोगकर्ताओं के सहयोग से ही बन सकते हैं और अपडेट रह सकते हैं। यह सहयोग देने का सबसे अच्छा तरीका है कि आप %1 पर हमारे फ़ोरम में नियमित रूप से आएँ और वहाँ की चर्चाओं में सक्रिय रूप से भाग लें।</translation>
-    </message>
-    <message>
-        <source>Please visit %1 regularly and take part in the discussions there. Without such regular visits from users like you, this software cannot be supported or maintained. Thank you for using Beadstar.</source>
-        <translation>कृपया %1 पर नियमित रूप से आएँ और वहाँ की चर्चाओं में भाग लें। आप जैसे उपयोगकर्ताओं के नियमित आने के बिना इस सॉफ़्टवेयर को न तो चलाए रखा जा सकता है, न ही इसका रखरखाव हो सकता है। Beadstar का उपयोग करने के लिए धन्यवाद।</translation>
-    </message>
-    <message>
-        <source>%1 is a free, online discussion forum for astrology and Rudraksha beads. Your regular visits there help it develop and maintain this software.</source>
-        <translation>%1 ज्योतिष और रुद्राक्ष पर एक मुफ़्त ऑनलाइन चर्चा फ़ोरम है। वहाँ आपके नियमित आने से उसे इस सॉफ़्टवेयर को विकसित करने और बनाए रखने में मदद मिलती है।</translation>
-    </message>
-    <message>
-        <source>%1 needs your help. Please visit it regularly and take an active part in its discussions, so that we can keep maintaining this software and develop more programs like it for you.</source>
-        <translation>%1 को आपकी मदद चाहिए। कृपया वहाँ नियमित रूप से आएँ और उसकी चर्चाओं में सक्रिय रूप से भाग लें, ताकि हम इस सॉफ़्टवेयर का रखरखाव करते रहें और आपके लिए इस जैसे और प्रोग्राम बना सकें।</translation>
-    </message>
-    <message>
-        <source>Starloom Softwares makes a whole family of small, friendly programs like Beadstar: numerology and name readings, birth charts, gemstone and colour guides, daily horoscopes and calendars of auspicious days for weddings, journeys and new ventures. Every one of them is easy to use, runs on your own computer and takes only a minute to learn.
-All of our programs can be downloaded and tried free of charge. Visit our software catalogue to see the complete list, read what each program does, and download the ones you like best. New programs are added every month, so come back often and see what is new for you. Enjoy!</source>
-        <translation>Starloom Softwares ने Beadstar जैसे छोटे, सरल प्रोग्रामों का पूरा परिवार बनाया है: अंक ज्योतिष और नाम से फलादेश, जन्म कुंडली, रत्न और रंग मार्गदर्शिकाएँ, दैनिक राशिफल और विवाह, यात्रा और नए कामों के शुभ मुहूर्त के कैलेंडर। हर प्रोग्राम चलाने में आसान है, आपके अपने कंप्यूटर पर चलता है और एक मिनट में सीखा जा सकता है।
-हमारे सभी प्रोग्राम मुफ़्त डाउनलोड करके आज़माए जा सकते हैं। पूरी सूची देखने, हर प्रोग्राम के बारे में पढ़ने, और अपनी पसंद के प्रोग्राम डाउनलोड करने के लिए हमारा सॉफ़्टवेयर कैटलॉग देखें। हर महीने नए प्रोग्राम जुड़ते हैं, इसलिए बार-बार आएँ और देखें कि आपके लिए क्या नया है। आनंद लें!</translation>
-    </message>
-    <message>
-        <source>Click Here To Visit %1 Now</source>
-        <translation>यहाँ क्लिक करके अभी %1 पर जाएँ</translation>
-    </message>
-    <message>
-        <source>Email Address Cannot Contain Space</source>
-        <translation>ईमेल पते में स्पेस नहीं हो सकता</translation>
+        <source>The reading could not be printed.</source>
+        <translation>फलादेश प्रिंट नहीं हो सका।</translation>
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>UpdateReminder</name>
     <message>
-        <source>Beadstar v1.0</source>
-        <translation>Beadstar v1.0</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>beadstar::BeadstarApp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>beadstar::ResultWindow</name>
+    <message>
+        <source>Print…</source>
+        <translation>प्रिंट करें…</translation>
     </message>
     <message>
-        <source>Discussion forum link</source>
-        <translation>चर्चा फ़ोरम का लिंक</translation>
-    </message>
-    <message>
-        <source>&amp;Open Previously Saved Reading</source>
-        <translation>सहेजा गया फलादेश खोलें (&amp;O)</translation>
-    </message>
-    <message>
-        <source>Open previously saved reading</source>
-        <translation>सहेजा गया फलादेश खोलें</translation>
-    </message>
-    <message>
-        <source>Enter your name and date of birth to get your Beadstar Reading!</source>
-        <translation>अपना नाम और जन्म तिथि दर्ज करके Beadstar फलादेश पाएँ!</translation>
-    </message>
-    <message>
-        <source>Personal Details</source>
-        <translation>व्यक्तिगत विवरण</translation>
-    </message>
-    <message>
-        <source>Personal details</source>
-        <translation>व्यक्तिगत विवरण</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>नाम</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>जन्म तिथि</translation>
-    </message>
-    <message>
-        <source>Day of birth</source>
-        <translation>जन्म की तारीख</translation>
-    </message>
-    <message>
-        <source>Month of birth</source>
-        <translation>जन्म का महीना</translation>
-    </message>
-    <message>
-        <source>Year of birth</source>
-        <translation>जन्म का वर्ष</translation>
-    </message>
-    <message>
-        <source>&amp;Get My Beadstar Reading</source>
-        <translation>मेरा Beadstar फलादेश देखें (&amp;G)</translation>
-    </message>
-    <message>
-        <source>Get my Beadstar reading</source>
-        <translation>मेरा Beadstar फलादेश देखें</translation>
-    </message>
-    <message>
-        <source>Offers</source>
-        <translation>ऑफ़र</translation>
-    </message>
-    <message>
-        <source>Fully branded copy offer</source>
-        <translation>पूरी तरह ब्रांडेड प्रति का ऑफ़र</translation>
-    </message>
-    <message>
-        <source>Co-branding offer</source>
-        <translation>को-ब्रांडिंग का ऑफ़र</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>फ़ाइल (&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>सहायता (&amp;H)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>ऑनलाइन सहायता (&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>हमारी वेबसाइट देखें (&amp;V)</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Donate</source>
-        <translation>दान करें (&amp;D)</translation>
+        <source>Export as PDF…</source>
+        <translation>PDF के रूप में सहेजें…</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "aboutdialog.h"
-#include "picturepaths.h"
+#include "ui/aboutdialog.h"
+#include "core/picturepaths.h"
 
-#include "linktexts.h"
-#include "modalsession.h"
-#include "theme.h"
+#include "core/linktexts.h"
+#include "platform/modalsession.h"
+#include "ui/theme.h"
+#include "ui/webpage.h"
 #include "ui_aboutdialog.h"
-#include "webpage.h"
 
 #include <QPixmap>
 
@@ -23,6 +23,8 @@ AboutDialog::AboutDialog(Desktop& desktop, QWidget* parent)
     , m_ui(std::make_unique<Ui::AboutDialog>())
 {
     setUpThemedForm(*m_ui, this);
+    setWindowTitle(programTitle());
+    m_ui->versionLabel->setText(programTitle());
     placeWindow(*this);
     setModal(true);
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "picturepaths.h"
+#include "ui/beadstarapp.h"
+#include "core/picturepaths.h"
 
-#include "endprogram.h"
-#include "farewellwindow.h"
-#include "mainwindow.h"
-#include "programwindow.h"
-#include "readingflows.h"
-#include "resultwindow.h"
-#include "theme.h"
-#include "translations.h"
-#include "updatereminder.h"
+#include "core/buildconfig.h"
+#include "ui/endprogram.h"
+#include "ui/farewellwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/programwindow.h"
+#include "ui/readingflows.h"
+#include "ui/resultwindow.h"
+#include "ui/theme.h"
+#include "ui/translations.h"
+#include "ui/updatereminder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,7 +46,7 @@ void BeadstarApp::prepareApplication()
     QApplication::setApplicationName(u"beadstar"_s);
     QApplication::setWindowIcon(QIcon(programIconPath()));
     // Lets Wayland desktops match the windows to the installed menu entry.
-    QGuiApplication::setDesktopFileName(u"example.starloom.Beadstar"_s);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BEADSTAR_APP_ID));
     // The program ends only when the farewell window is left, never because
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);

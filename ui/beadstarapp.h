@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "desktop.h"
-#include "farewellwindow.h"
-#include "instancelock.h"
-#include "mainwindow.h"
-#include "reading.h"
-#include "resultwindow.h"
+#include "core/reading.h"
+#include "platform/desktop.h"
+#include "platform/instancelock.h"
+#include "ui/farewellwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QObject>
 #include <QPointer>

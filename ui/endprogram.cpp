@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "endprogram.h"
+#include "ui/endprogram.h"
 
 #include <QApplication>
 #include <QWidget>

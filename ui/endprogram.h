@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "desktop.h"
+#include "platform/desktop.h"
 
 namespace beadstar {
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "farewellwindow.h"
-#include "picturepaths.h"
+#include "ui/farewellwindow.h"
+#include "core/picturepaths.h"
 #include "ui_farewellwindow.h"
 
-#include "endprogram.h"
-#include "linklabel.h"
-#include "modalsession.h"
-#include "referral.h"
-#include "theme.h"
-#include "webpage.h"
-#include "webpages.h"
+#include "core/referral.h"
+#include "core/webpages.h"
+#include "platform/modalsession.h"
+#include "ui/endprogram.h"
+#include "ui/linklabel.h"
+#include "ui/theme.h"
+#include "ui/webpage.h"
 
+#include "core/linktexts.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -69,6 +70,8 @@ FarewellWindow::FarewellWindow(Desktop& desktop, QWidget* parent)
     , m_ui(std::make_unique<Ui::FarewellWindow>())
 {
     setUpThemedForm(*m_ui, this);
+    setWindowTitle(programTitle());
+    m_ui->titleLabel->setText(programTitle());
     // A fixed single border: a title bar with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
@@ -91,7 +94,8 @@ FarewellWindow::FarewellWindow(Desktop& desktop, QWidget* parent)
             [this] { openWebPage(m_desktop, WebPageKind::SoftwareCataloguePage); });
 
     connect(m_ui->exitButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->visitNowButton, &QPushButton::toggled, this, &FarewellWindow::visitNowToggled);
+    connect(m_ui->visitNowButton, &QPushButton::clicked, this,
+            [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
     connect(m_ui->referButton, &QPushButton::clicked, this, &FarewellWindow::submitReferral);
 
     fillTexts();
@@ -217,16 +221,6 @@ bool FarewellWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FarewellWindow::visitNowToggled(bool checked)
-{
-    // Setting it back raises the signal again; that nested call finds the box
-    // unchecked and does nothing, so each click opens the page once.
-    if (!checked)
-        return;
-    m_ui->visitNowButton->setChecked(false);
-    openWebPage(m_desktop, WebPageKind::HomePage);
 }
 
 void FarewellWindow::submitReferral()

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "desktop.h"
-#include "referral.h"
+#include "core/referral.h"
+#include "platform/desktop.h"
 
 #include <QWidget>
 
@@ -34,7 +34,6 @@ private:
     void fillTexts();
     QList<QWidget*> textBoxes() const;
     QString messageText() const;
-    void visitNowToggled(bool checked);
     void submitReferral();
     void sendReferral();
 

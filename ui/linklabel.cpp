@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "linklabel.h"
+#include "ui/linklabel.h"
 
 #include <QMouseEvent>
 

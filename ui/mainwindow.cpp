@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
-#include "birthdetails.h"
-#include "carelists.h"
-#include "linktexts.h"
-#include "modalsession.h"
-#include "programwindow.h"
-#include "readingflows.h"
-#include "theme.h"
-#include "translation.h"
+#include "core/birthdetails.h"
+#include "core/carelists.h"
+#include "core/linktexts.h"
+#include "core/translation.h"
+#include "platform/modalsession.h"
+#include "ui/programwindow.h"
+#include "ui/readingflows.h"
+#include "ui/theme.h"
+#include "ui/webpage.h"
 #include "ui_mainwindow.h"
-#include "webpage.h"
 
 #include <QCloseEvent>
 
@@ -37,6 +37,7 @@ MainWindow::MainWindow(Desktop& desktop, QWidget* parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
     setUpThemedForm(*m_ui, this);
+    setWindowTitle(programTitle());
     placeWindow(*this);
 
     // Loading: the lists in the order day, month, year, then the benefits.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "programwindow.h"
+#include "ui/programwindow.h"
 
-#include "aboutdialog.h"
-#include "linklabel.h"
-#include "linktexts.h"
-#include "webpage.h"
+#include "core/linktexts.h"
+#include "ui/aboutdialog.h"
+#include "ui/linklabel.h"
+#include "ui/webpage.h"
 
 #include <QAction>
 

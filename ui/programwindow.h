@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "desktop.h"
-#include "webpages.h"
+#include "core/webpages.h"
+#include "platform/desktop.h"
 
 #include <functional>
 

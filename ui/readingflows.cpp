@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "readingflows.h"
+#include "ui/readingflows.h"
 
-#include "printablereport.h"
-#include "readingfile.h"
+#include "readingfile/readingfile.h"
+#include "report/printablereport.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "desktop.h"
-#include "reading.h"
+#include "core/reading.h"
+#include "platform/desktop.h"
 
 #include <QString>
 

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "resultwindow.h"
+#include "ui/resultwindow.h"
 
-#include "documenttarget.h"
-#include "linktexts.h"
-#include "modalsession.h"
-#include "picturepaths.h"
-#include "printablereport.h"
-#include "programwindow.h"
-#include "readingflows.h"
-#include "reportcomposer.h"
-#include "signtable.h"
-#include "theme.h"
-#include "translation.h"
+#include "core/linktexts.h"
+#include "core/picturepaths.h"
+#include "core/signtable.h"
+#include "core/translation.h"
+#include "platform/modalsession.h"
+#include "report/documenttarget.h"
+#include "report/printablereport.h"
+#include "report/reportcomposer.h"
+#include "ui/programwindow.h"
+#include "ui/readingflows.h"
+#include "ui/theme.h"
+#include "ui/webpage.h"
 #include "ui_resultwindow.h"
-#include "webpage.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -33,6 +33,7 @@ ResultWindow::ResultWindow(Desktop& desktop, QWidget* parent)
     , m_ui(std::make_unique<Ui::ResultWindow>())
 {
     setUpThemedForm(*m_ui, this);
+    setWindowTitle(programTitle());
     placeWindow(*this);
 
     for (QLabel* caption : {m_ui->signCaption, m_ui->elementCaption, m_ui->planetCaption, m_ui->luckyNumberCaption,

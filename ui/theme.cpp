@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "theme.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QEvent>

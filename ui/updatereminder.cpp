@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "updatereminder.h"
+#include "ui/updatereminder.h"
 
-#include "textcodec.h"
-#include "webpage.h"
+#include "core/textcodec.h"
+#include "ui/webpage.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "desktop.h"
-#include "modalsession.h"
+#include "platform/desktop.h"
+#include "platform/modalsession.h"
 
 #include <QEventLoop>
 #include <QTimer>

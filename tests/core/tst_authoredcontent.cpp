@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadtable.h"
-#include "signtable.h"
+#include "core/beadtable.h"
+#include "core/signtable.h"
 
 #include <QRegularExpression>
 #include <QSet>

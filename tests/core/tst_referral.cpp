@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "referral.h"
-#include "webpages.h"
+#include "core/referral.h"
+#include "core/webpages.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "instancelock.h"
+#include "platform/instancelock.h"
 
 #include <QDir>
 #include <QElapsedTimer>

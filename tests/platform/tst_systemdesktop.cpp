@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "systemdesktop.h"
+#include "platform/systemdesktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "readingfile.h"
-#include "signtable.h"
-#include "textcodec.h"
+#include "common/specialfiles.h"
+#include "common/testfiles.h"
+#include "core/atomicfile.h"
+#include "core/signtable.h"
+#include "core/textcodec.h"
+#include "readingfile/readingfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace beadstar;
@@ -16,7 +25,7 @@ namespace beadstar {
 // Spelled out in full when a comparison fails.
 char* toString(const SavedReading& reading)
 {
-    QString text = u"sign \"%1\""_s.arg(reading.sunSign);
+    QString text = u"sign \"%1\""_s.arg(signKey(reading.sunSign));
     if (reading.person) {
         text += u", name \"%1\" (%2 code units), born %3 %4, %5"_s.arg(reading.person->name)
                     .arg(reading.person->name.size())
@@ -61,9 +70,17 @@ QByteArray line(const QByteArray& key, const QByteArray& encodedValue)
 const QByteArray kAshaRao = line("name", "Asha%20Rao");
 const QByteArray kFifthOfJanuary = line("birth-date", "1990-01-05");
 
-SavedReading signAlone(const QString& sign)
+SavedReading signAlone(Sign sign)
 {
     return {sign, std::nullopt};
+}
+
+SavedReading signAlone(const QString& key)
+{
+    const std::optional<Sign> sign = signFromKey(key);
+    if (!sign)
+        qFatal("no sign %s", qPrintable(key));
+    return signAlone(*sign);
 }
 
 QByteArray fixture(const QString& name)
@@ -75,7 +92,7 @@ QByteArray fixture(const QString& name)
 } // namespace
 
 Q_DECLARE_METATYPE(SavedReading)
-Q_DECLARE_METATYPE(ReadingRecord)
+Q_DECLARE_METATYPE(Reading)
 Q_DECLARE_METATYPE(std::optional<SavedPerson>)
 
 class TestReadingFile : public QObject
@@ -98,23 +115,25 @@ private slots:
     void savesOnlyWhatOpeningRestores();
     void restoringReplacesEveryField();
     void readsNoFurtherThanTheLongestFile();
+    void writesIntoWhatItMustNotReplace_data();
+    void writesIntoWhatItMustNotReplace();
 };
 
 void TestReadingFile::everySignRoundTrips_data()
 {
     QTest::addColumn<QString>("sign");
-    for (const SignProfile& profile : SignTable()) {
-        QTest::newRow(qPrintable(profile.SignName)) << profile.SignName;
+    for (const SignProfile& profile : signTable()) {
+        QTest::newRow(qPrintable(profile.signName)) << profile.signName;
     }
 }
 
 void TestReadingFile::everySignRoundTrips()
 {
     QFETCH(QString, sign);
-    const QString encoded = EncodeText(sign);
+    const QString encoded = encodeText(sign);
     QCOMPARE(encoded.size(), sign.size());
     QVERIFY(encoded != sign);
-    QCOMPARE(DecodeText(encoded), sign);
+    QCOMPARE(decodeText(encoded), sign);
 
     const QByteArray saved = serializeReading(signAlone(sign));
     QCOMPARE(saved, signLine(sign));
@@ -145,21 +164,20 @@ void TestReadingFile::encodesByShiftAndReversal()
 {
     QFETCH(QString, plain);
     QFETCH(QString, encoded);
-    QCOMPARE(EncodeText(plain), encoded);
+    QCOMPARE(encodeText(plain), encoded);
 }
 
 void TestReadingFile::savedLeoIsFiveBytes()
 {
     const QByteArray expected = chars({'o' + kCodecShift, 'e' + kCodecShift, 'L' + kCodecShift, '\r', '\n'}).toLatin1();
-    QCOMPARE(serializeReading(signAlone(u"Leo"_s)), expected);
+    QCOMPARE(serializeReading(signAlone(Sign::Leo)), expected);
 
     // The committed file pins the shift: existing saved readings and stored
     // reminder dates depend on it.
     QCOMPARE(fixture(u"leo.bsr"_s), expected);
 
-    QCOMPARE(serializeReading(SavedReading()), QByteArray("\r\n"));
     // Decoding drops what would fall below 0 instead of wrapping.
-    QCOMPARE(DecodeText(chars({kCodecShift - 1, 'a' + kCodecShift})), u"a"_s);
+    QCOMPARE(decodeText(chars({kCodecShift - 1, 'a' + kCodecShift})), u"a"_s);
 }
 
 void TestReadingFile::goldenFiles_data()
@@ -169,9 +187,9 @@ void TestReadingFile::goldenFiles_data()
 
     // Written by older copies, which know the sign alone; they also read only
     // the first line of the newer file.
-    QTest::newRow("older file") << u"leo.bsr"_s << signAlone(u"Leo"_s);
+    QTest::newRow("older file") << u"leo.bsr"_s << signAlone(Sign::Leo);
     QTest::newRow("with the person") << u"capricorn-asha.bsr"_s
-                                     << SavedReading{u"Capricorn"_s, SavedPerson{u"आशा राव"_s, 5, u"January"_s, 1990}};
+                                     << SavedReading{Sign::Capricorn, SavedPerson{u"आशा राव"_s, 5, u"January"_s, 1990}};
 }
 
 void TestReadingFile::goldenFiles()
@@ -183,7 +201,7 @@ void TestReadingFile::goldenFiles()
     QVERIFY(!bytes.isEmpty());
     QCOMPARE(serializeReading(reading), bytes);
     QCOMPARE(parseReading(bytes), std::optional(reading));
-    QVERIFY(bytes.startsWith(signLine(reading.sunSign)));
+    QVERIFY(bytes.startsWith(signLine(signKey(reading.sunSign))));
 
     const std::optional<SavedReading> read = readReadingFile(QStringLiteral(BEADSTAR_FIXTURES_DIR "/") + fileName);
     QCOMPARE(read, std::optional(reading));
@@ -252,7 +270,7 @@ void TestReadingFile::restoresThePerson()
     QFETCH(QByteArray, lines);
     QFETCH(SavedPerson, person);
 
-    const SavedReading expected{sign, person};
+    const SavedReading expected{signAlone(sign).sunSign, person};
     const std::optional<SavedReading> read = parseReading(signLine(sign) + lines);
     QCOMPARE(read, std::optional(expected));
 
@@ -260,13 +278,13 @@ void TestReadingFile::restoresThePerson()
     const QByteArray saved = serializeReading(*read);
     QVERIFY(saved.startsWith(signLine(sign)));
     QCOMPARE(parseReading(saved), read);
-    ReadingRecord record{u"Someone Else"_s, 1, u"August"_s, 1980, u"Leo"_s};
-    restoreReading(record, *read);
-    QCOMPARE(record.PersonName, person.name);
-    QCOMPARE(int(record.BirthDay), person.day);
-    QCOMPARE(record.BirthMonthName, person.monthName);
-    QCOMPARE(int(record.BirthYear), person.year);
-    QCOMPARE(record.SunSign, sign);
+    Reading record{u"Someone Else"_s, 1, u"August"_s, 1980, Sign::Leo};
+    record = readingOf(*read);
+    QCOMPARE(record.personName, person.name);
+    QCOMPARE(int(record.birthDay), person.day);
+    QCOMPARE(record.birthMonthName, person.monthName);
+    QCOMPARE(int(record.birthYear), person.year);
+    QCOMPARE(signKey(record.sunSign), sign);
     QCOMPARE(savedReadingOf(record), expected);
     QCOMPARE(serializeReading(savedReadingOf(record)), saved);
 }
@@ -345,45 +363,45 @@ void TestReadingFile::damagedLinesLeaveTheSignAlone()
 
 void TestReadingFile::savesOnlyWhatOpeningRestores_data()
 {
-    QTest::addColumn<ReadingRecord>("record");
+    QTest::addColumn<Reading>("record");
     QTest::addColumn<std::optional<SavedPerson>>("person");
 
     const std::optional<SavedPerson> none;
-    QTest::newRow("a made reading") << ReadingRecord{u"Asha Rao"_s, 5, u"August"_s, 1990, u"Leo"_s}
+    QTest::newRow("a made reading") << Reading{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo}
                                     << std::optional(SavedPerson{u"Asha Rao"_s, 5, u"August"_s, 1990});
-    QTest::newRow("name of spaces only, trimmed away") << ReadingRecord{QString(), 1, u"August"_s, 2050, u"Leo"_s}
+    QTest::newRow("name of spaces only, trimmed away") << Reading{QString(), 1, u"August"_s, 2050, Sign::Leo}
                                                        << std::optional(SavedPerson{QString(), 1, u"August"_s, 2050});
-    QTest::newRow("opened from an older file") << ReadingRecord{QString(), 0, QString(), 0, u"Leo"_s} << none;
-    QTest::newRow("name over the cap") << ReadingRecord{QString(kMaxSavedNameLength + 1, u'a'), 5, u"August"_s, 1990,
-                                                        u"Leo"_s}
+    QTest::newRow("opened from an older file") << Reading{QString(), 0, QString(), 0, Sign::Leo} << none;
+    QTest::newRow("name over the cap") << Reading{QString(kMaxSavedNameLength + 1, u'a'), 5, u"August"_s, 1990,
+                                                  Sign::Leo}
                                        << none;
-    QTest::newRow("date of another sign") << ReadingRecord{u"Asha"_s, 5, u"August"_s, 1990, u"Virgo"_s} << none;
-    QTest::newRow("no such day") << ReadingRecord{u"Asha"_s, 30, u"February"_s, 1990, u"Pisces"_s} << none;
-    QTest::newRow("year outside the list") << ReadingRecord{u"Asha"_s, 5, u"August"_s, 2051, u"Leo"_s} << none;
-    QTest::newRow("month name not English") << ReadingRecord{u"Asha"_s, 5, u"Août"_s, 1990, u"Leo"_s} << none;
+    QTest::newRow("date of another sign") << Reading{u"Asha"_s, 5, u"August"_s, 1990, Sign::Virgo} << none;
+    QTest::newRow("no such day") << Reading{u"Asha"_s, 30, u"February"_s, 1990, Sign::Pisces} << none;
+    QTest::newRow("year outside the list") << Reading{u"Asha"_s, 5, u"August"_s, 2051, Sign::Leo} << none;
+    QTest::newRow("month name not English") << Reading{u"Asha"_s, 5, u"Août"_s, 1990, Sign::Leo} << none;
 }
 
 void TestReadingFile::savesOnlyWhatOpeningRestores()
 {
-    QFETCH(ReadingRecord, record);
+    QFETCH(Reading, record);
     QFETCH(std::optional<SavedPerson>, person);
 
     const SavedReading saved = savedReadingOf(record);
-    QCOMPARE(saved, (SavedReading{record.SunSign, person}));
+    QCOMPARE(saved, (SavedReading{record.sunSign, person}));
     QCOMPARE(parseReading(serializeReading(saved)), std::optional(saved));
 }
 
 void TestReadingFile::restoringReplacesEveryField()
 {
-    ReadingRecord record{u"Asha Rao"_s, 5, u"August"_s, 1990, u"Leo"_s};
-    restoreReading(record, signAlone(u"Capricorn"_s));
+    Reading record{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    record = readingOf(signAlone(Sign::Capricorn));
 
-    const ReadingRecord fresh;
-    QCOMPARE(record.PersonName, fresh.PersonName);
-    QCOMPARE(record.BirthDay, fresh.BirthDay);
-    QCOMPARE(record.BirthMonthName, fresh.BirthMonthName);
-    QCOMPARE(record.BirthYear, fresh.BirthYear);
-    QCOMPARE(record.SunSign, u"Capricorn"_s);
+    const Reading fresh;
+    QCOMPARE(record.personName, fresh.personName);
+    QCOMPARE(record.birthDay, fresh.birthDay);
+    QCOMPARE(record.birthMonthName, fresh.birthMonthName);
+    QCOMPARE(record.birthYear, fresh.birthYear);
+    QCOMPARE(signKey(record.sunSign), u"Capricorn"_s);
 }
 
 void TestReadingFile::readsNoFurtherThanTheLongestFile()
@@ -391,7 +409,7 @@ void TestReadingFile::readsNoFurtherThanTheLongestFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray whole = signLine(u"Capricorn"_s) + kAshaRao + kFifthOfJanuary;
-    const SavedReading withPerson{u"Capricorn"_s, SavedPerson{u"Asha Rao"_s, 5, u"January"_s, 1990}};
+    const SavedReading withPerson{Sign::Capricorn, SavedPerson{u"Asha Rao"_s, 5, u"January"_s, 1990}};
 
     // Padded by a line of a later version to the longest file, then one
     // byte past it.
@@ -412,7 +430,181 @@ void TestReadingFile::readsNoFurtherThanTheLongestFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(tooLong), tooLong.size());
     file.close();
-    QCOMPARE(readReadingFile(path), std::optional(signAlone(u"Capricorn"_s)));
+    QCOMPARE(readReadingFile(path), std::optional(signAlone(Sign::Capricorn)));
+}
+
+namespace {
+
+// What a saved reading is written onto.
+enum class Target
+{
+    Fifo,
+    LinkToFifo,
+    NullDevice,
+    FullDevice,
+    OwnDescriptor, // a file this process has open, named as /proc/self/fd/N
+    OtherUsersFile,
+    LinkToFile,
+    FullFileSystem,
+};
+
+struct stat statOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// Everything a non-blocking reader of a FIFO can take from it now.
+QByteArray drain(int fd)
+{
+    QByteArray bytes;
+    char block[4096];
+    ssize_t got;
+    while ((got = ::read(fd, block, sizeof block)) > 0)
+        bytes.append(block, got);
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+void TestReadingFile::writesIntoWhatItMustNotReplace_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("reason"); // part of the failure, or nothing for success
+
+    const QString full = u"No space left on device"_s;
+    QTest::newRow("FIFO") << Target::Fifo << QString();
+    QTest::newRow("link to a FIFO") << Target::LinkToFifo << QString();
+    QTest::newRow("device that takes every byte") << Target::NullDevice << QString();
+    QTest::newRow("full device") << Target::FullDevice << full;
+    QTest::newRow("own open descriptor") << Target::OwnDescriptor << QString();
+    QTest::newRow("another user's file") << Target::OtherUsersFile << QString();
+    QTest::newRow("link to a file") << Target::LinkToFile << QString();
+    QTest::newRow("full file system") << Target::FullFileSystem << full;
+}
+
+void TestReadingFile::writesIntoWhatItMustNotReplace()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray old = "an older reading\r\n";
+    const QByteArray bytes = serializeReading({Sign::Leo, SavedPerson{u"Asha Rao"_s, 5, u"August"_s, 1990}});
+    QString path = dir.filePath(u"reading.bsr"_s);
+    const QString fifo = dir.filePath(u"pipe"_s);
+    const QString linked = dir.filePath(u"linked.bsr"_s);
+    const QString own = dir.filePath(u"own.bsr"_s);
+    int reader = -1;
+    int ownFd = -1;
+    std::optional<testing::SmallFileSystem> small;
+    switch (target) {
+    case Target::Fifo:
+    case Target::LinkToFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (target == Target::Fifo)
+            path = fifo;
+        else
+            QVERIFY(QFile::link(u"pipe"_s, path));
+        // Opened first and without waiting, so that a writer never blocks
+        // and a replaced FIFO reads as empty rather than hanging the test.
+        reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        break;
+    case Target::NullDevice:
+    case Target::FullDevice:
+        if (!testing::makeCharacterDevice(path,
+                                          target == Target::NullDevice ? testing::kNullDevice : testing::kFullDevice))
+            QSKIP("Device files cannot be made or opened here");
+        break;
+    case Target::OwnDescriptor:
+        QVERIFY(testing::writeAll(own, old));
+        ownFd = ::open(QFile::encodeName(own).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        QVERIFY(ownFd >= 0);
+        path = u"/proc/self/fd/%1"_s.arg(ownFd);
+        break;
+    case Target::OtherUsersFile:
+        if (::geteuid() != 0)
+            QSKIP("Only root may give a file to another user");
+        QVERIFY(testing::writeAll(path, old));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 4321, 8765), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        break;
+    case Target::LinkToFile:
+        QVERIFY(testing::writeAll(linked, old));
+        QCOMPARE(::chmod(QFile::encodeName(linked).constData(), 0604), 0);
+        QVERIFY(QFile::link(u"linked.bsr"_s, path));
+        break;
+    case Target::FullFileSystem:
+        small.emplace(dir.filePath(u"small"_s));
+        if (!small->mounted())
+            QSKIP("Only root may mount a small file system");
+        path = dir.filePath(u"small/reading.bsr"_s);
+        QVERIFY(testing::writeAll(path, old));
+        QVERIFY(small->fill());
+        break;
+    }
+    const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const struct stat before = statOf(target == Target::OwnDescriptor ? own : path);
+
+    const QString written = writeFileAtomically(path, [&bytes](QIODevice& device) {
+        return device.write(bytes) == bytes.size() ? QString() : device.errorString();
+    });
+
+    if (reason.isEmpty()) {
+        QCOMPARE(written, QString());
+    } else {
+        QVERIFY2(written.contains(reason), qPrintable(written));
+        QVERIFY2(written.contains(QDir::toNativeSeparators(path)), qPrintable(written));
+    }
+    switch (target) {
+    case Target::Fifo:
+    case Target::LinkToFifo:
+        QVERIFY(testing::isFifo(fifo));
+        QCOMPARE(drain(reader), bytes);
+        ::close(reader);
+        if (target == Target::LinkToFifo)
+            QCOMPARE(QFileInfo(path).symLinkTarget(), fifo);
+        break;
+    case Target::NullDevice:
+    case Target::FullDevice:
+        QCOMPARE(testing::characterDevice(path), before.st_rdev);
+        break;
+    case Target::OwnDescriptor:
+        // Written at the descriptor's end, into the same file, and still
+        // open for whoever writes next.
+        QCOMPARE(testing::readAll(own), old + bytes);
+        QCOMPARE(statOf(own).st_ino, before.st_ino);
+        QVERIFY(::fcntl(ownFd, F_GETFD) != -1);
+        ::close(ownFd);
+        break;
+    case Target::OtherUsersFile: {
+        QCOMPARE(testing::readAll(path), bytes);
+        const struct stat after = statOf(path);
+        QCOMPARE(after.st_uid, uid_t(4321));
+        QCOMPARE(after.st_gid, gid_t(8765));
+        QCOMPARE(after.st_mode & 07777, mode_t(0640));
+        break;
+    }
+    case Target::LinkToFile:
+        QCOMPARE(QFileInfo(path).symLinkTarget(), linked);
+        QCOMPARE(testing::readAll(linked), bytes);
+        QCOMPARE(statOf(linked).st_mode & 07777, mode_t(0604));
+        break;
+    case Target::FullFileSystem:
+        QCOMPARE(testing::readAll(path), old);
+        QCOMPARE(QDir(dir.filePath(u"small"_s)).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{u"filler"_s, u"reading.bsr"_s}));
+        break;
+    }
+    // Nothing replaced by a file of another kind, no temporary file left.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entriesBefore);
 }
 
 QTEST_GUILESS_MAIN(TestReadingFile)

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadtable.h"
-#include "documenttarget.h"
-#include "filesizelimit.h"
-#include "pdftools.h"
-#include "printablereport.h"
-#include "printtarget.h"
-#include "reportcomposer.h"
-#include "signs.h"
-#include "signtable.h"
-#include "testfiles.h"
+#include "common/filesizelimit.h"
+#include "common/pdftools.h"
+#include "common/signs.h"
+#include "common/testfiles.h"
+#include "core/beadtable.h"
+#include "core/signtable.h"
+#include "report/documenttarget.h"
+#include "report/printablereport.h"
+#include "report/printtarget.h"
+#include "report/reportcomposer.h"
 
 #include <QDir>
 #include <QFile>

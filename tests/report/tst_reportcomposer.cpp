@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadtable.h"
-#include "carelists.h"
-#include "documenttarget.h"
-#include "reportcomposer.h"
+#include "core/beadtable.h"
+#include "core/carelists.h"
+#include "report/documenttarget.h"
+#include "report/reportcomposer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "aboutdialog.h"
-#include "beadstarapp.h"
-#include "fakedesktop.h"
-#include "theme.h"
-#include "webpages.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "core/buildconfig.h"
+#include "core/webpages.h"
+#include "ui/aboutdialog.h"
+#include "ui/beadstarapp.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +35,7 @@ void TestAboutDialog::shouldHaveDefaultValues()
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
-    QCOMPARE(about.windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(about.windowTitle(), QStringLiteral("Beadstar v" BEADSTAR_VERSION));
     QCOMPARE(about.size(), QSize(477, 226));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -49,7 +50,7 @@ void TestAboutDialog::shouldHaveDefaultValues()
     const auto text = [&](const char* name) {
         return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
     };
-    QCOMPARE(text("versionLabel"), u"Beadstar v1.0"_s);
+    QCOMPARE(text("versionLabel"), QStringLiteral("Beadstar v" BEADSTAR_VERSION));
     QVERIFY(text("descriptionLabel").startsWith(u"Beadstar gives you the benefits of using Rudraksh"_s));
     QCOMPARE(text("descriptionLabel").size(), 206);
     QVERIFY(text("offerLabel").startsWith(u"Home Business Opportunity. Start your own Internet business"_s));

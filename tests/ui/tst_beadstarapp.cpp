@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "beadtable.h"
-#include "fakedesktop.h"
-#include "instancelock.h"
-#include "picturepaths.h"
-#include "readingfile.h"
-#include "signs.h"
-#include "signtable.h"
-#include "theme.h"
-#include "webpages.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/signs.h"
+#include "common/windowtesting.h"
+#include "core/beadtable.h"
+#include "core/picturepaths.h"
+#include "core/signtable.h"
+#include "core/webpages.h"
+#include "platform/instancelock.h"
+#include "readingfile/readingfile.h"
+#include "ui/beadstarapp.h"
+#include "ui/theme.h"
 
 #include <QComboBox>
 #include <QFile>

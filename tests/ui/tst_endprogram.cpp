@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "endprogram.h"
-#include "fakedesktop.h"
+#include "common/fakedesktop.h"
+#include "ui/endprogram.h"
 
 #include <QApplication>
 #include <QDialog>

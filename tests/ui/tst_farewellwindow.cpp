@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "fakedesktop.h"
-#include "farewellwindow.h"
-#include "webpages.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "core/buildconfig.h"
+#include "core/webpages.h"
+#include "ui/beadstarapp.h"
+#include "ui/farewellwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,7 +99,7 @@ private slots:
     void hiddenMessageBox();
     void spaceFilter_data();
     void spaceFilter();
-    void check1OpensHomePageOncePerClick();
+    void visitNowOpensHomePageOncePerClick();
     void goToHome();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
@@ -135,7 +136,8 @@ void TestFarewellWindow::laidOut_data()
     QTest::newRow("iconLabel") << u"iconLabel"_s << u"FarewellWindow"_s << QRect(24, 8, 32, 32) << QString() << sans
                                << 8.25 << false << false << none;
     QTest::newRow("titleLabel") << u"titleLabel"_s << u"FarewellWindow"_s << QRect(72, 16, 370, 24)
-                                << u"Beadstar v1.0"_s << sans << 13.5 << false << false << none;
+                                << QStringLiteral("Beadstar v" BEADSTAR_VERSION) << sans << 13.5 << false << false
+                                << none;
     QTest::newRow("appealLabel") << u"appealLabel"_s << u"FarewellWindow"_s << QRect(8, 56, 465, 73) << QString()
                                  << verdana << 9.75 << true << false << none;
     QTest::newRow("referralGroup") << u"referralGroup"_s << u"FarewellWindow"_s << QRect(8, 216, 471, 97)
@@ -211,7 +213,7 @@ void TestFarewellWindow::windowAndFocus()
     Farewell farewell;
     FarewellWindow* window = farewell.window;
 
-    QCOMPARE(window->windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Beadstar v" BEADSTAR_VERSION));
     QCOMPARE(window->size(), QSize(741, 315));
     QCOMPARE(window->minimumSize(), QSize(741, 315));
     QCOMPARE(window->maximumSize(), QSize(741, 315));
@@ -228,9 +230,6 @@ void TestFarewellWindow::windowAndFocus()
         QVERIFY(widget->autoFillBackground());
         QCOMPARE(widget->palette().color(QPalette::Window), QColor(0, 0, 128));
     }
-    const auto* check1 = farewell.child<QPushButton>(u"visitNowButton"_s);
-    QVERIFY(check1->isCheckable());
-    QVERIFY(!check1->isChecked());
     for (const QString& link : {u"visitNowButton"_s, u"catalogueLink"_s})
         QCOMPARE(farewell.child<QWidget>(link)->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(farewell.child<QLabel>(u"catalogueLabel"_s)->text().size(), 615);
@@ -545,21 +544,20 @@ void TestFarewellWindow::spaceFilter()
     QCOMPARE(edit->text(), u" p q "_s);
 }
 
-void TestFarewellWindow::check1OpensHomePageOncePerClick()
+void TestFarewellWindow::visitNowOpensHomePageOncePerClick()
 {
     Farewell farewell;
     farewell.showActive();
-    auto* check1 = farewell.child<QPushButton>(u"visitNowButton"_s);
+    auto* visitNow = farewell.child<QPushButton>(u"visitNowButton"_s);
     const QUrl home = beadstar::webPageUrl(beadstar::WebPageKind::HomePage);
 
-    QTest::mouseClick(check1, Qt::LeftButton);
+    QTest::mouseClick(visitNow, Qt::LeftButton);
     QCOMPARE(farewell.desktop.openedUrls, QList<QUrl>{home});
-    QVERIFY(!check1->isChecked());
+    QVERIFY(!visitNow->isDown());
 
-    check1->setFocus();
-    QTest::keyClick(check1, Qt::Key_Space);
+    visitNow->setFocus();
+    QTest::keyClick(visitNow, Qt::Key_Space);
     QCOMPARE(farewell.desktop.openedUrls, (QList<QUrl>{home, home}));
-    QVERIFY(!check1->isChecked());
     QVERIFY(farewell.desktop.messages.isEmpty());
 }
 

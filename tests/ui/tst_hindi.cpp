@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "aboutdialog.h"
-#include "beadstarapp.h"
-#include "fakedesktop.h"
-#include "farewellwindow.h"
-#include "mainwindow.h"
-#include "readingfile.h"
-#include "resultwindow.h"
-#include "signs.h"
-#include "signtable.h"
-#include "translation.h"
-#include "translations.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/signs.h"
+#include "common/windowtesting.h"
+#include "core/linktexts.h"
+#include "core/signtable.h"
+#include "core/translation.h"
+#include "readingfile/readingfile.h"
+#include "ui/aboutdialog.h"
+#include "ui/beadstarapp.h"
+#include "ui/farewellwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
+#include "ui/translations.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -431,6 +432,9 @@ void TestHindi::shouldShowHindiWhereTranslated()
                 untranslated << u"%1: \"%2\" instead of \"%3\""_s.arg(text.name, text.text, translations.first());
             continue;
         }
+        // The program's name with its version is the same in every language.
+        if (source == programTitle())
+            continue;
         // Not one text of the file: a name, an address, a number, or a text
         // put together from translated pieces.
         const bool hasWords = source.contains(QRegularExpression(u"[A-Za-z]{3,}"_s));

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "birthdetails.h"
-#include "carelists.h"
-#include "fakedesktop.h"
-#include "mainwindow.h"
-#include "theme.h"
-#include "webpages.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "core/birthdetails.h"
+#include "core/buildconfig.h"
+#include "core/carelists.h"
+#include "core/webpages.h"
+#include "ui/beadstarapp.h"
+#include "ui/mainwindow.h"
+#include "ui/theme.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -73,7 +74,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::shouldHaveDefaultValues()
 {
-    QCOMPARE(m_window->windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Beadstar v" BEADSTAR_VERSION));
     QCOMPARE(m_window->centralWidget()->size(), QSize(497, 379));
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 0));
@@ -338,7 +339,7 @@ void TestMainWindow::shouldCloseAboutWithKey()
                                  key);
     QVERIFY(outcome.seen);
     QVERIFY(outcome.closedByKey);
-    QCOMPARE(title, u"Beadstar v1.0"_s);
+    QCOMPARE(title, QStringLiteral("Beadstar v" BEADSTAR_VERSION));
     QCOMPARE(focused, u"okButton"_s);
     QVERIFY(blocksMain);
     QVERIFY(!QApplication::activeModalWidget());

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "beadtable.h"
-#include "fakedesktop.h"
-#include "resultwindow.h"
-#include "theme.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "core/beadtable.h"
+#include "ui/beadstarapp.h"
+#include "ui/resultwindow.h"
+#include "ui/theme.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "fakedesktop.h"
-#include "readingfile.h"
-#include "systemdesktop.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "platform/systemdesktop.h"
+#include "readingfile/readingfile.h"
+#include "ui/beadstarapp.h"
 
 #include <QAction>
 #include <QComboBox>

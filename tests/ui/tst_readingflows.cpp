@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "fakedesktop.h"
-#include "filesizelimit.h"
-#include "pdftools.h"
-#include "printablereport.h"
-#include "readingfile.h"
-#include "readingflows.h"
-#include "testfiles.h"
-#include "textcodec.h"
+#include "common/fakedesktop.h"
+#include "common/filesizelimit.h"
+#include "common/pdftools.h"
+#include "common/testfiles.h"
+#include "core/textcodec.h"
+#include "readingfile/readingfile.h"
+#include "report/printablereport.h"
+#include "ui/readingflows.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "beadstarapp.h"
-#include "fakedesktop.h"
-#include "linktexts.h"
-#include "printablereport.h"
-#include "resultwindow.h"
-#include "theme.h"
-#include "webpages.h"
-#include "windowtesting.h"
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "core/buildconfig.h"
+#include "core/linktexts.h"
+#include "core/webpages.h"
+#include "report/printablereport.h"
+#include "ui/beadstarapp.h"
+#include "ui/resultwindow.h"
+#include "ui/theme.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -71,7 +72,7 @@ void TestResultWindow::cleanup()
 
 void TestResultWindow::shouldHaveDefaultValues()
 {
-    QCOMPARE(m_window->windowTitle(), u"Beadstar v1.0"_s);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Beadstar v" BEADSTAR_VERSION));
     QCOMPARE(m_window->centralWidget()->size(), QSize(637, 451));
 
     const QStringList captions{u"Sign"_s,          u"Element"_s,       u"Ruling Planet"_s,   u"Lucky Number"_s,

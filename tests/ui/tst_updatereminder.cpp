@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "fakedesktop.h"
-#include "textcodec.h"
-#include "updatereminder.h"
-#include "webpages.h"
+#include "common/fakedesktop.h"
+#include "core/textcodec.h"
+#include "core/webpages.h"
+#include "ui/updatereminder.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

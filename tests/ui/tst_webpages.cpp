@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "fakedesktop.h"
-#include "programwindow.h"
-#include "webpage.h"
-#include "webpages.h"
+#include "common/fakedesktop.h"
+#include "core/webpages.h"
+#include "ui/programwindow.h"
+#include "ui/webpage.h"
 
 #include <QApplication>
 #include <QTest>

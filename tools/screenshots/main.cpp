@@ -12,11 +12,11 @@
 //
 // The desktop is the real one; message boxes are photographed and then
 // dismissed. Nothing is written outside OUTDIR.
-#include "beadstarapp.h"
-#include "farewellwindow.h"
-#include "mainwindow.h"
-#include "resultwindow.h"
-#include "systemdesktop.h"
+#include "platform/systemdesktop.h"
+#include "ui/beadstarapp.h"
+#include "ui/farewellwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "commandline.h"
+#include "commandline/commandline.h"
 
-#include "birthdetails.h"
-#include "buildconfig.h"
-#include "documenttarget.h"
-#include "printablereport.h"
-#include "reportcomposer.h"
+#include "core/atomicfile.h"
+#include "core/birthdetails.h"
+#include "core/buildconfig.h"
+#include "report/documenttarget.h"
+#include "report/printablereport.h"
+#include "report/reportcomposer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <cerrno>
 #include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,7 +49,9 @@ struct ListPositions
 
 std::optional<ListPositions> listPositions(const QString& date, QString& error)
 {
-    static const QRegularExpression pattern(u"^(\\d{4})-(\\d{2})-(\\d{2})$"_s);
+    // Anchored at the very end: `$` would also take a date followed by a
+    // line break.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"(\\d{4})-(\\d{2})-(\\d{2})"_s));
     const QRegularExpressionMatch match = pattern.match(date);
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
@@ -112,15 +121,18 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     const std::optional<ListPositions> date = listPositions(parser.value(birthDateOption), error);
     if (!date)
         return refused(error);
-    // The reading button's own checks on the name as typed, then the record
+    // The reading button's own checks on the name as typed, then the reading
     // as the button fills it (spaces trimmed from the name).
     const BirthDetailsRefusal refusal =
-        CheckBirthDetails(parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
+        checkBirthDetails(parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
     if (refusal != BirthDetailsRefusal::None)
         return refused(refusalMessage(refusal));
-    fillReadingRecord(request.record, parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
+    request.reading = readingFrom(parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
 
     request.pdfPath = parser.value(pdfOption);
+    if (parser.isSet(pdfOption) && request.pdfPath.isEmpty())
+        return refused(QCoreApplication::translate("CommandLine",
+                                                   "Please give a file name after --pdf, or - for standard output."));
     request.mode = parser.isSet(pdfOption) ? CommandLineMode::ReadingPdf : CommandLineMode::ReadingText;
     return request;
 }
@@ -133,22 +145,105 @@ QStringList reportLines(const QTextDocument& report)
     return lines;
 }
 
-int writeReading(const CommandLineRequest& request, QString& out, QString& err)
+int writeReading(const CommandLineRequest& request, int out, QString& err)
 {
     QTextDocument document;
     if (request.mode == CommandLineMode::ReadingText) {
         DocumentTarget target(document);
-        ComposeBeadReport(request.record, target);
-        out += reportLines(document).join(u'\n') + u'\n';
-        return kExitWritten;
+        composeReport(request.reading, target);
+        return writeOutput(out, (reportLines(document).join(u'\n') + u'\n').toUtf8(), err);
     }
-    composePrintableReport(request.record, document);
+    composePrintableReport(request.reading, document);
+    if (request.pdfPath == u"-"_s) {
+        const QByteArray pdf = readingPdf(document);
+        if (!pdf.isEmpty())
+            return writeOutput(out, pdf, err);
+        err += QCoreApplication::translate("CommandLine", "The reading was not written: %1")
+                   .arg(QCoreApplication::translate("PrintableReport", "the reading could not be laid out as PDF")) +
+               u'\n';
+        return kExitNotWritten;
+    }
     const QString reason = exportReadingPdf(request.pdfPath, document);
     if (!reason.isEmpty()) {
         err += QCoreApplication::translate("CommandLine", "The reading was not written: %1").arg(reason) + u'\n';
         return kExitNotWritten;
     }
     return kExitWritten;
+}
+
+int writeOutput(int out, QByteArrayView bytes, QString& err)
+{
+    int error = writeToDescriptor(out, bytes);
+    // Some file systems report a failed write only when the file is closed.
+    if (::close(out) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error == 0)
+        return kExitWritten;
+    if (error != EPIPE) {
+        err += QCoreApplication::translate("CommandLine", "Standard output could not be written: %1.")
+                   .arg(qt_error_string(error)) +
+               u'\n';
+    }
+    return kExitNotWritten;
+}
+
+namespace {
+
+QString displayMessage(const QString& reason)
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "Cannot show the windows: %1; without a display, beadstar --name NAME "
+                                       "--birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE "
+                                       "added writes it as a PDF file.")
+               .arg(reason) +
+           u'\n';
+}
+
+} // namespace
+
+QString missingDisplayMessage(const QProcessEnvironment& environment)
+{
+    // Qt takes a list of platforms to try, each perhaps with options after
+    // a colon; left to itself, it tries xcb or wayland.
+    QStringList platforms;
+    for (const QString& entry : environment.value(u"QT_QPA_PLATFORM"_s).split(u';', Qt::SkipEmptyParts))
+        platforms << entry.section(u':', 0, 0).trimmed();
+    if (platforms.isEmpty())
+        platforms = {u"xcb"_s, u"wayland"_s};
+    bool needsX = false;
+    bool needsWayland = false;
+    for (const QString& platform : std::as_const(platforms)) {
+        if (platform == u"xcb"_s)
+            needsX = true;
+        else if (platform.startsWith(u"wayland"_s))
+            needsWayland = true;
+        else
+            return {}; // offscreen, vnc, a framebuffer: no display server needed
+    }
+    const bool hasX = !environment.value(u"DISPLAY"_s).isEmpty();
+    const bool hasWayland =
+        !environment.value(u"WAYLAND_DISPLAY"_s).isEmpty() || !environment.value(u"WAYLAND_SOCKET"_s).isEmpty();
+    if ((needsX && hasX) || (needsWayland && hasWayland))
+        return {};
+    if (needsX && needsWayland)
+        return displayMessage(QCoreApplication::translate("CommandLine", "neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    return displayMessage(
+        QCoreApplication::translate("CommandLine", "%1 is not set").arg(needsX ? u"DISPLAY"_s : u"WAYLAND_DISPLAY"_s));
+}
+
+QString unreachableDisplayMessage()
+{
+    return displayMessage(QCoreApplication::translate("CommandLine", "no display could be reached"));
+}
+
+QString homeFolder(const QProcessEnvironment& environment)
+{
+    const QString home = environment.value(u"HOME"_s);
+    if (!home.isEmpty())
+        return home;
+    // Without it, Qt would take the root of the file system for the home.
+    const passwd* account = ::getpwuid(::geteuid());
+    return account != nullptr && account->pw_dir != nullptr ? QFile::decodeName(account->pw_dir) : QString();
 }
 
 } // namespace beadstar
