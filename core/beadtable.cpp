@@ -79,7 +79,7 @@ const QString& saturnPlanetText()
     return text;
 }
 
-const std::array<BeadRow, kBeadCount>& Beads()
+const std::array<BeadRow, kBeadCount>& beadRows()
 {
     // Field order: BeadName, Interpretation, RulingPlanet, PlanetInterpretation, SymbolOf, Number, DayToWear,
     // Mantras, BodyParts, Ailments, RitualsToWear.
@@ -354,7 +354,7 @@ const std::array<BeadRow, kBeadCount>& Beads()
 const BeadRow& beadRow(int beadNumber)
 {
     Q_ASSERT_X(beadNumber >= 1 && beadNumber <= kBeadCount, "beadRow", "bead number outside 1..15");
-    return Beads()[static_cast<std::size_t>(beadNumber - 1)];
+    return beadRows()[static_cast<std::size_t>(beadNumber - 1)];
 }
 
 QList<int> beadsFor(Sign sunSign)
