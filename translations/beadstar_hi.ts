@@ -124,6 +124,26 @@
         <source>no display could be reached</source>
         <translation>किसी भी डिस्प्ले तक पहुँचा नहीं जा सका</translation>
     </message>
+    <message>
+        <source>The language of the reading and the windows: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share instead of text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please give either --pdf or --png, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please give a file name after --png, or - for standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Content</name>
@@ -1190,6 +1210,25 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beadstar will speak %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>Any questions on Rudraksha or a sign? Ask them in our free web forum at %1.</source>
@@ -1322,6 +1361,27 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>&amp;Donate</source>
         <translation>दान करें (&amp;D)</translation>
     </message>
+    <message>
+        <source>Switch Application Language…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintableReport</name>
@@ -1367,6 +1427,25 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <message>
         <source>Please Check The File.</source>
         <translation>कृपया फ़ाइल जाँचें।</translation>
+    </message>
+    <message>
+        <source>Export as Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPicture</name>
+    <message>
+        <source>the reading could not be drawn as a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended Rudraksha</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1757,14 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>&amp;Donate</source>
         <translation>दान करें (&amp;D)</translation>
     </message>
+    <message>
+        <source>Switch Application Language…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemDesktop</name>
@@ -1701,6 +1788,13 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>beadstar::MainWindow</name>
+    <message>
+        <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>beadstar::ResultWindow</name>
     <message>
         <source>Print…</source>
@@ -1709,6 +1803,14 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <message>
         <source>Export as PDF…</source>
         <translation>PDF के रूप में सहेजें…</translation>
+    </message>
+    <message>
+        <source>Print Preview…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as Picture…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
