@@ -601,7 +601,7 @@
     </message>
     <message>
       <source>Show </source>
-      <translation>দেখান </translation>
+      <translation>কলাম দেখান: </translation>
     </message>
     <message>
       <source>'%1' is write protected.
@@ -651,7 +651,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Look in:</source>
-      <translation>এখানে খুঁজুন:</translation>
+      <translation>এখানে দেখুন:</translation>
     </message>
     <message>
       <source>Alt+Right</source>
@@ -1004,7 +1004,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
       <source>The 'From' value cannot be greater than the 'To' value.</source>
-      <translation>প্রথম পৃষ্ঠার সংখ্যা শেষ পৃষ্ঠার সংখ্যার চেয়ে বড় হতে পারে না।</translation>
+      <translation>প্রথম পৃষ্ঠার নম্বর শেষ পৃষ্ঠার নম্বরের চেয়ে বড় হতে পারে না।</translation>
     </message>
     <message>
       <source>All Pages</source>

@@ -381,7 +381,7 @@
     </message>
     <message>
       <source>Next page</source>
-      <translation>આગલું પાનું</translation>
+      <translation>પછીનું પાનું</translation>
     </message>
     <message>
       <source>Show facing pages</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
       <source>Classified</source>
-      <translation>વર્ગીકૃત</translation>
+      <translation>પ્રતિબંધિત</translation>
     </message>
     <message>
       <source>Third Shift (00:00 to 07:59)</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
       <source>Unclassified</source>
-      <translation>બિનવર્ગીકૃત</translation>
+      <translation>બિનપ્રતિબંધિત</translation>
     </message>
   </context>
   <context>
@@ -601,7 +601,7 @@
     </message>
     <message>
       <source>Show </source>
-      <translation>બતાવો </translation>
+      <translation>કૉલમ બતાવો: </translation>
     </message>
     <message>
       <source>'%1' is write protected.
@@ -651,7 +651,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Look in:</source>
-      <translation>અહીં શોધો:</translation>
+      <translation>અહીં જુઓ:</translation>
     </message>
     <message>
       <source>Alt+Right</source>

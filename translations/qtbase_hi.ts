@@ -601,7 +601,7 @@
     </message>
     <message>
       <source>Show </source>
-      <translation>दिखाएँ </translation>
+      <translation>स्तंभ दिखाएँ: </translation>
     </message>
     <message>
       <source>'%1' is write protected.

@@ -495,7 +495,7 @@
     </message>
     <message>
       <source>Classified</source>
-      <translation>ವರ್ಗೀಕೃತ</translation>
+      <translation>ನಿರ್ಬಂಧಿತ</translation>
     </message>
     <message>
       <source>Third Shift (00:00 to 07:59)</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
       <source>Unclassified</source>
-      <translation>ವರ್ಗೀಕರಿಸದ</translation>
+      <translation>ನಿರ್ಬಂಧರಹಿತ</translation>
     </message>
   </context>
   <context>

@@ -988,7 +988,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
       <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
-      <translation>%1 ശരിയായ രീതിയിലല്ല എഴുതിയിരിക്കുന്നത്. പരിധികളും പേജുകളും വേർതിരിക്കാൻ ',' ചിഹ്നവും പരിധി കുറിക്കാൻ '-' ചിഹ്നവും ഉപയോഗിക്കുക; പരിധികൾ പരസ്പരം കൂടിക്കലരുന്നില്ലെന്ന് ഉറപ്പാക്കുക.</translation>
+      <translation>%1 ശരിയായ രീതിയിലല്ല എഴുതിയിരിക്കുന്നത്. ദയവായി പരിധികളും പേജുകളും വേർതിരിക്കാൻ ',' ചിഹ്നവും പരിധി കുറിക്കാൻ '-' ചിഹ്നവും ഉപയോഗിക്കുക; പരിധികൾ പരസ്പരം കൂടിക്കലരുന്നില്ലെന്ന് ഉറപ്പാക്കുക.</translation>
     </message>
     <message>
       <source>9 (3x3)</source>

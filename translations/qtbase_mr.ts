@@ -601,7 +601,7 @@
     </message>
     <message>
       <source>Show </source>
-      <translation>दाखवा </translation>
+      <translation>स्तंभ दाखवा: </translation>
     </message>
     <message>
       <source>'%1' is write protected.

@@ -601,7 +601,7 @@
     </message>
     <message>
       <source>Show </source>
-      <translation>देखाउनुहोस् </translation>
+      <translation>स्तम्भ देखाउनुहोस्: </translation>
     </message>
     <message>
       <source>'%1' is write protected.

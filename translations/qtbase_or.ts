@@ -495,7 +495,7 @@
     </message>
     <message>
       <source>Classified</source>
-      <translation>ଶ୍ରେଣୀଭୁକ୍ତ</translation>
+      <translation>ପ୍ରତିବନ୍ଧିତ</translation>
     </message>
     <message>
       <source>Third Shift (00:00 to 07:59)</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
       <source>Unclassified</source>
-      <translation>ଅଶ୍ରେଣୀଭୁକ୍ତ</translation>
+      <translation>ଅପ୍ରତିବନ୍ଧିତ</translation>
     </message>
   </context>
   <context>
@@ -601,7 +601,7 @@
     </message>
     <message>
       <source>Show </source>
-      <translation>ଦେଖାନ୍ତୁ </translation>
+      <translation>ସ୍ତମ୍ଭ ଦେଖାନ୍ତୁ: </translation>
     </message>
     <message>
       <source>'%1' is write protected.
@@ -651,7 +651,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Look in:</source>
-      <translation>ଏଠାରେ ଖୋଜନ୍ତୁ:</translation>
+      <translation>ଏଠାରେ ଦେଖନ୍ତୁ:</translation>
     </message>
     <message>
       <source>Alt+Right</source>
@@ -1004,7 +1004,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
       <source>The 'From' value cannot be greater than the 'To' value.</source>
-      <translation>ପ୍ରଥମ ପୃଷ୍ଠା ସଂଖ୍ୟା ଶେଷ ପୃଷ୍ଠା ସଂଖ୍ୟାଠାରୁ ବଡ଼ ହୋଇପାରିବ ନାହିଁ।</translation>
+      <translation>ପ୍ରଥମ ପୃଷ୍ଠାର ନମ୍ବର ଶେଷ ପୃଷ୍ଠାର ନମ୍ବରଠାରୁ ବଡ଼ ହୋଇପାରିବ ନାହିଁ।</translation>
     </message>
     <message>
       <source>All Pages</source>
@@ -1043,7 +1043,7 @@ Please choose a different file name.</source>
     <name>QMessageBox</name>
     <message>
       <source>Show Details...</source>
-      <translation>ବିସ୍ତୃତ ଦେଖାନ୍ତୁ...</translation>
+      <translation>ବିବରଣୀ ଦେଖାନ୍ତୁ...</translation>
     </message>
     <message>
       <source>About Qt</source>
@@ -1051,7 +1051,7 @@ Please choose a different file name.</source>
     </message>
     <message>
       <source>Hide Details...</source>
-      <translation>ବିସ୍ତୃତ ଲୁଚାନ୍ତୁ...</translation>
+      <translation>ବିବରଣୀ ଲୁଚାନ୍ତୁ...</translation>
     </message>
     <message>
       <source>&lt;h3&gt;About Qt&lt;/h3&gt;&lt;p&gt;This program uses Qt version %1.&lt;/p&gt;</source>

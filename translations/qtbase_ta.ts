@@ -683,7 +683,7 @@ Directory not found.
 Please verify the correct directory name was given.</source>
       <translation>%1
 அடைவு கிடைக்கவில்லை.
-சரியான அடைவுப் பெயரைக் கொடுத்தீர்களா எனச் சரிபாருங்கள்.</translation>
+தயவுசெய்து சரியான அடைவுப் பெயரைக் கொடுத்தீர்களா எனச் சரிபாருங்கள்.</translation>
     </message>
     <message>
       <source>Sidebar</source>
@@ -769,7 +769,7 @@ File not found.
 Please verify the correct file name was given.</source>
       <translation>%1
 கோப்பு கிடைக்கவில்லை.
-சரியான கோப்புப் பெயரைக் கொடுத்தீர்களா எனச் சரிபாருங்கள்.</translation>
+தயவுசெய்து சரியான கோப்புப் பெயரைக் கொடுத்தீர்களா எனச் சரிபாருங்கள்.</translation>
     </message>
     <message>
       <source>Change to list view mode</source>
@@ -988,7 +988,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
       <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
-      <translation>%1 சரியான முறையில் எழுதப்படவில்லை. வரம்புகளையும் பக்கங்களையும் பிரிக்க ',' ஐயும், வரம்புகளைக் குறிக்க '-' ஐயும் பயன்படுத்துங்கள்; வரம்புகள் ஒன்றின் மேல் ஒன்று படியாமல் பார்த்துக்கொள்ளுங்கள்.</translation>
+      <translation>%1 சரியான முறையில் எழுதப்படவில்லை. தயவுசெய்து வரம்புகளையும் பக்கங்களையும் பிரிக்க ',' ஐயும், வரம்புகளைக் குறிக்க '-' ஐயும் பயன்படுத்துங்கள்; வரம்புகள் ஒன்றின் மேல் ஒன்று படியாமல் பார்த்துக்கொள்ளுங்கள்.</translation>
     </message>
     <message>
       <source>9 (3x3)</source>

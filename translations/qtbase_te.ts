@@ -159,7 +159,7 @@
     </message>
     <message>
       <source>Open</source>
-      <translation>తెరువు</translation>
+      <translation>తెరవండి</translation>
     </message>
     <message>
       <source>Save</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
       <source>Classified</source>
-      <translation>వర్గీకృతం</translation>
+      <translation>నియంత్రితం</translation>
     </message>
     <message>
       <source>Third Shift (00:00 to 07:59)</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
       <source>Unclassified</source>
-      <translation>అవర్గీకృతం</translation>
+      <translation>బహిరంగం</translation>
     </message>
   </context>
   <context>
@@ -585,11 +585,11 @@
     </message>
     <message>
       <source>Open</source>
-      <translation>తెరువు</translation>
+      <translation>తెరవండి</translation>
     </message>
     <message>
       <source>&amp;Open</source>
-      <translation>తెరువు (&amp;O)</translation>
+      <translation>తెరవండి (&amp;O)</translation>
     </message>
     <message>
       <source>&amp;Save</source>
@@ -1012,7 +1012,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
       <source>Duplex Settings Conflicts</source>
-      <translation>రెండు వైపుల ముద్రణ అమరికల్లో విరోధం</translation>
+      <translation>రెండు వైపులా ముద్రణ అమరికల్లో వైరుధ్యం</translation>
     </message>
     <message>
       <source>%1 is a directory.
