@@ -11,14 +11,19 @@
 // of questions the desktop was asked, then ends the process at once.
 // reading prints one duration in nanoseconds per line; the readings are
 // clicked from inside the event loop, a little while after each window
-// appears, as a user clicks.
+// appears, as a user clicks. Under callgrind with --collect-atstart=no, the
+// instructions counted are those from each click to the first paint.
+//   languages  prints the codes of the languages the program speaks besides
+//              English, one a line
 #include "benchdesktop.h"
+#include "callgrindmarks.h"
 #include "paintwatch.h"
 #include "platform/instancelock.h"
 #include "probeclock.h"
 #include "ui/beadstarapp.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
+#include "ui/translations.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,12 +91,14 @@ private:
         main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(80 + static_cast<int>(round % 50));
 
         m_start = beadstar::MonotonicNs();
+        BEADSTAR_TOGGLE_COLLECT;
         m_application.watchFirstPaint("beadstar::ResultWindow", [this] { resultPainted(); });
         main->findChild<QPushButton*>(u"readingButton"_s)->click();
     }
 
     void resultPainted()
     {
+        BEADSTAR_TOGGLE_COLLECT;
         m_durations.push_back(beadstar::MonotonicNs() - m_start);
         QTimer::singleShot(kThinkTimeMs, [this] { back(); });
     }
@@ -159,6 +166,11 @@ int main(int argc, char* argv[])
         return runProgram(application, 0);
     if (std::strcmp(mode, "reading") == 0 && argc > 2 && std::atoi(argv[2]) > 0)
         return runProgram(application, std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: %s startup|reading COUNT\n", argv[0]);
+    if (std::strcmp(mode, "languages") == 0) {
+        for (const QString& code : beadstar::spokenLanguages())
+            std::printf("%s\n", qPrintable(code));
+        return 0;
+    }
+    std::fprintf(stderr, "usage: %s startup|reading COUNT|languages\n", argv[0]);
     return 2;
 }
