@@ -112,7 +112,7 @@ int writeReadingWithoutWindows(int& argc, char* argv[], const beadstar::CommandL
         application.emplace(argc, argv);
     }
     beadstar::installFontSubstitutes();
-    beadstar::installTranslations();
+    beadstar::installTranslations(request.languageCode);
     QString err;
     const int exitCode = beadstar::writeReading(request, STDOUT_FILENO, err);
     print(err, stderr);
@@ -154,7 +154,12 @@ int main(int argc, char* argv[])
     {
         QCoreApplication parsing(argc, argv);
         beadstar::installTranslations();
-        request = beadstar::parseCommandLine(QCoreApplication::arguments());
+        request = beadstar::parseCommandLine(QCoreApplication::arguments(), beadstar::spokenLanguages());
+        // What the command says (help, refusals) in the language asked for.
+        if (!request.languageCode.isEmpty()) {
+            beadstar::installTranslations(request.languageCode);
+            request = beadstar::parseCommandLine(QCoreApplication::arguments(), beadstar::spokenLanguages());
+        }
         missingDisplay = beadstar::missingDisplayMessage(QProcessEnvironment::systemEnvironment());
         g_unreachableDisplay = beadstar::unreachableDisplayMessage();
     }
@@ -172,6 +177,7 @@ int main(int argc, char* argv[])
         return beadstar::kExitRefused;
     case beadstar::CommandLineMode::ReadingText:
     case beadstar::CommandLineMode::ReadingPdf:
+    case beadstar::CommandLineMode::ReadingPng:
         return writeReadingWithoutWindows(argc, argv, request);
     case beadstar::CommandLineMode::Windows:
         break;
@@ -184,10 +190,11 @@ int main(int argc, char* argv[])
     g_previousHandler = qInstallMessageHandler(sayWhyNoWindows);
     QApplication application(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    beadstar::BeadstarApp::prepareApplication();
+    QSettings settings(u"beadstar"_s, u"beadstar"_s);
+    beadstar::BeadstarApp::prepareApplication(request.languageCode.isEmpty() ? beadstar::chosenLanguage(settings)
+                                                                             : request.languageCode);
 
     beadstar::SystemDesktop desktop;
-    QSettings settings(u"beadstar"_s, u"beadstar"_s);
     beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::defaultPath());
     if (!app.start(request.fileToOpen))
         return 0;

@@ -138,4 +138,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Verdana, Lohit Devanagari draws the Hindi translation.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-lohit-deva")
+# The faces of the other languages' scripts (report/scriptfaces.cpp): a
+# reader who never switches to them needs none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-lohit-beng-bengali, fonts-lohit-gujr, fonts-lohit-orya, fonts-lohit-mlym, fonts-meera-inimai, fonts-noto-ui-core")
 include(CPack)

@@ -8,6 +8,7 @@
 #include "core/buildconfig.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
+#include "report/readingpicture.h"
 #include "report/reportcomposer.h"
 
 #include <QCommandLineParser>
@@ -71,7 +72,7 @@ std::optional<ListPositions> listPositions(const QString& date, QString& error)
 
 } // namespace
 
-CommandLineRequest parseCommandLine(const QStringList& arguments)
+CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringList& languages)
 {
     QCommandLineParser parser;
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -83,7 +84,16 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     const QCommandLineOption pdfOption(
         u"pdf"_s, QCoreApplication::translate("CommandLine", "Write the reading as a PDF file instead of text."),
         u"FILE"_s);
-    parser.addOptions({nameOption, birthDateOption, pdfOption});
+    const QCommandLineOption languageOption(
+        u"language"_s,
+        QCoreApplication::translate("CommandLine", "The language of the reading and the windows: %1.")
+            .arg((QStringList{u"en"_s} + languages).join(u", "_s)),
+        u"CODE"_s);
+    parser.addOptions({nameOption, birthDateOption, pdfOption, languageOption});
+    const QCommandLineOption pngOption(
+        u"png"_s, QCoreApplication::translate("CommandLine", "Write the reading as a PNG picture to share."),
+        u"FILE"_s);
+    parser.addOption(pngOption);
     parser.addPositionalArgument(
         u"FILE"_s, QCoreApplication::translate("CommandLine", "A saved reading (.bsr) to open."), u"[FILE]"_s);
 
@@ -102,10 +112,17 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
         return request;
     }
 
+    if (parser.isSet(languageOption)) {
+        request.languageCode = parser.value(languageOption);
+        if (request.languageCode != u"en" && !languages.contains(request.languageCode))
+            return refused(QCoreApplication::translate("CommandLine", "Beadstar does not speak \"%1\"; it speaks %2.")
+                               .arg(request.languageCode, (QStringList{u"en"_s} + languages).join(u", "_s)));
+    }
+
     const QStringList files = parser.positionalArguments();
     const bool hasName = parser.isSet(nameOption);
     const bool hasBirthDate = parser.isSet(birthDateOption);
-    if (hasName != hasBirthDate || (parser.isSet(pdfOption) && !hasName))
+    if (hasName != hasBirthDate || ((parser.isSet(pdfOption) || parser.isSet(pngOption)) && !hasName))
         return refused(QCoreApplication::translate("CommandLine", "Please give both --name and --birth-date."));
     if (files.size() > 1)
         return refused(QCoreApplication::translate("CommandLine", "Only one saved reading can be opened at a time."));
@@ -134,6 +151,15 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
         return refused(QCoreApplication::translate("CommandLine",
                                                    "Please give a file name after --pdf, or - for standard output."));
     request.mode = parser.isSet(pdfOption) ? CommandLineMode::ReadingPdf : CommandLineMode::ReadingText;
+    if (parser.isSet(pngOption)) {
+        if (parser.isSet(pdfOption))
+            return refused(QCoreApplication::translate("CommandLine", "Please give either --pdf or --png, not both."));
+        request.pngPath = parser.value(pngOption);
+        if (request.pngPath.isEmpty())
+            return refused(QCoreApplication::translate(
+                "CommandLine", "Please give a file name after --png, or - for standard output."));
+        request.mode = CommandLineMode::ReadingPng;
+    }
     return request;
 }
 
@@ -145,6 +171,27 @@ QStringList reportLines(const QTextDocument& report)
     return lines;
 }
 
+namespace {
+
+int writeReadingPicture(const CommandLineRequest& request, int out, QString& err)
+{
+    const auto notWritten = [&err](const QString& reason) {
+        err += QCoreApplication::translate("CommandLine", "The reading was not written: %1").arg(reason) + u'\n';
+        return kExitNotWritten;
+    };
+    if (request.pngPath == u"-"_s) {
+        const QByteArray png = readingPng(request.reading);
+        if (png.isEmpty())
+            return notWritten(
+                QCoreApplication::translate("ReadingPicture", "the reading could not be drawn as a picture"));
+        return writeOutput(out, png, err);
+    }
+    const QString reason = exportReadingPng(request.pngPath, request.reading);
+    return reason.isEmpty() ? kExitWritten : notWritten(reason);
+}
+
+} // namespace
+
 int writeReading(const CommandLineRequest& request, int out, QString& err)
 {
     QTextDocument document;
@@ -153,6 +200,8 @@ int writeReading(const CommandLineRequest& request, int out, QString& err)
         composeReport(request.reading, target);
         return writeOutput(out, (reportLines(document).join(u'\n') + u'\n').toUtf8(), err);
     }
+    if (request.mode == CommandLineMode::ReadingPng)
+        return writeReadingPicture(request, out, err);
     composePrintableReport(request.reading, document);
     if (request.pdfPath == u"-"_s) {
         const QByteArray pdf = readingPdf(document);

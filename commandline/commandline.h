@@ -27,6 +27,7 @@ enum class CommandLineMode
     Version,     // print output, exit 0
     ReadingText, // the reading's report on standard output
     ReadingPdf,  // the printable reading as a PDF file, or on standard output
+    ReadingPng,  // the reading's picture as a PNG file, or on standard output
     Refused,     // print error, exit kExitRefused
 };
 
@@ -36,21 +37,27 @@ struct CommandLineRequest
     QString fileToOpen;
     Reading reading;
     QString pdfPath; // "-" for standard output
-    QString output;  // for Help and Version
-    QString error;   // for Refused
+    QString pngPath; // "-" for standard output
+    // The language asked for with --language: "en" or one the program
+    // speaks; empty for the one the settings or the desktop choose.
+    QString languageCode;
+    QString output; // for Help and Version
+    QString error;  // for Refused
 };
 
 // Reads the program's arguments, the program's own name first. Needs a
 // QCoreApplication for the help text's program name; decides before any
 // window system is touched, so that help, version and the readings without
 // windows run where there is no display.
-CommandLineRequest parseCommandLine(const QStringList& arguments);
+// languages are the codes the program speaks besides English.
+CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringList& languages = {});
 
 // The report box's text, line by line, with each picture's line left empty.
 QStringList reportLines(const QTextDocument& report);
 
-// Runs a ReadingText or ReadingPdf request (a QGuiApplication must exist):
-// the text, or the PDF asked for as "-", goes to the descriptor out through
+// Runs a ReadingText, ReadingPdf or ReadingPng request (a QGuiApplication
+// must exist): the text, or the PDF or PNG asked for as "-", goes to the
+// descriptor out through
 // writeOutput. Returns the exit code; why the reading was not written goes
 // to err.
 int writeReading(const CommandLineRequest& request, int out, QString& err);

@@ -5,7 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 class QTextDocument;
 class QWidget;
@@ -18,8 +21,7 @@ enum class MessageIcon
     Critical,
 };
 
-// What a file dialog is asked to do. Neither dialog offers an initial folder
-// or a file name.
+// What a file dialog is asked to do.
 struct FileDialogRequest
 {
     QString title;
@@ -29,6 +31,9 @@ struct FileDialogRequest
     QString defaultSuffix;
     bool confirmOverwrite = false; // Save As asks before replacing a file
     bool existingFileOnly = false; // Open accepts only a file that exists
+    // Where the dialog starts: a folder, or for Save a folder and the file
+    // name proposed in it. Empty: wherever the dialog starts by itself.
+    QString startPath = {};
 };
 
 // Every contact with the desktop goes through this interface, so that each
@@ -47,6 +52,10 @@ public:
     // The chosen path, or an empty text when the user cancelled.
     virtual QString getSaveFileName(const FileDialogRequest& request) = 0;
     virtual QString getOpenFileName(const FileDialogRequest& request) = 0;
+    // A modal box titled "Beadstar" that offers items in a list under label,
+    // with current chosen at first. The index chosen, or nothing when the
+    // user cancelled.
+    virtual std::optional<int> chooseFromList(const QString& label, const QStringList& items, int current) = 0;
     // Hands the address to the browser; the outcome is not reported.
     virtual void openUrl(const QUrl& url) = 0;
     virtual QDate today() = 0;
@@ -56,6 +65,11 @@ public:
     // was printed; false when the user cancelled or printing failed (the user
     // has then been told).
     virtual bool print(QTextDocument& document, QWidget* parent) = 0;
+    // Shows the pages that print would send to the printer, over parent,
+    // until the user closes the preview or prints from it. True when it was
+    // printed from there; false when it was closed or printing failed (the
+    // user has then been told).
+    virtual bool printPreview(QTextDocument& document, QWidget* parent) = 0;
     // Ends the process once the current event handler has returned.
     virtual void quit() = 0;
 };

@@ -9,12 +9,15 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTextDocument>
 
 #include <optional>
@@ -87,6 +90,32 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFil
     dialog.setAcceptMode(mode);
     dialog.setFileMode(request.existingFileOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (request.startPath.isEmpty())
+        return;
+    const QFileInfo start(request.startPath);
+    if (start.isDir()) {
+        dialog.setDirectory(start.filePath());
+    } else {
+        dialog.setDirectory(start.path());
+        dialog.selectFile(start.fileName());
+    }
+}
+
+// Print and its preview lay the reading out on the same printer.
+void setUpPrinter(QPrinter& printer, const QTextDocument& document)
+{
+    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+}
+
+// After the document went to printer: false, with a message, when it did
+// not get there.
+bool reportPrinted(Desktop& desktop, const QPrinter& printer)
+{
+    if (printer.printerState() != QPrinter::Error)
+        return true;
+    desktop.showMessage(MessageIcon::Critical,
+                        QCoreApplication::translate("SystemDesktop", "The reading could not be printed."));
+    return false;
 }
 
 } // namespace
@@ -137,6 +166,21 @@ QString SystemDesktop::getOpenFileName(const FileDialogRequest& request)
     return runDialog(dialog, [](OpenFileDialog& chosen) { return chosen.chosenFile(); });
 }
 
+std::optional<int> SystemDesktop::chooseFromList(const QString& label, const QStringList& items, int current)
+{
+    auto* dialog = new QInputDialog(QApplication::activeWindow());
+    dialog->setWindowTitle(u"Beadstar"_s);
+    dialog->setLabelText(label);
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(items.value(current));
+    const QString chosen = runDialog(dialog, [](QInputDialog& answered) { return answered.textValue(); });
+    const qsizetype index = items.indexOf(chosen);
+    if (chosen.isEmpty() || index < 0)
+        return std::nullopt;
+    return int(index);
+}
+
 void SystemDesktop::openUrl(const QUrl& url)
 {
     QDesktopServices::openUrl(url);
@@ -155,7 +199,7 @@ double SystemDesktop::randomUnit()
 bool SystemDesktop::print(QTextDocument& document, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+    setUpPrinter(printer, document);
     auto* dialog = new QPrintDialog(&printer, parent);
     // A selection has no meaning for a composed reading; a page range does,
     // and QTextDocument::print honours it.
@@ -163,12 +207,27 @@ bool SystemDesktop::print(QTextDocument& document, QWidget* parent)
     if (!runDialog(dialog, [](QPrintDialog&) { return true; }))
         return false;
     document.print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        showMessage(MessageIcon::Critical,
-                    QCoreApplication::translate("SystemDesktop", "The reading could not be printed."));
-        return false;
+    return reportPrinted(*this, printer);
+}
+
+bool SystemDesktop::printPreview(QTextDocument& document, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, document);
+    auto* dialog = new QPrintPreviewDialog(&printer, parent);
+    // The preview draws the pages, and its Print button prints them, through
+    // the same call as print.
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [&document](QPrinter* target) { document.print(target); });
+    // Large enough to read a page; the dialog's own size shows a stamp.
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableSize();
+        dialog->resize(qMin(room.width() * 4 / 5, 900), room.height() * 9 / 10);
     }
-    return true;
+    // The dialog accepts only once it has printed.
+    if (!runDialog(dialog, [](QPrintPreviewDialog&) { return true; }))
+        return false;
+    return reportPrinted(*this, printer);
 }
 
 void SystemDesktop::quit()

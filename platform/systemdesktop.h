@@ -14,7 +14,7 @@ namespace beadstar {
 QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix);
 
 // The real desktop: QMessageBox, QFileDialog, QDesktopServices, the system
-// clock, QRandomGenerator and the print dialog.
+// clock, QRandomGenerator, the print dialog and the print preview.
 class SystemDesktop : public Desktop
 {
 public:
@@ -22,10 +22,12 @@ public:
     bool askYesNo(MessageIcon icon, const QString& text) override;
     QString getSaveFileName(const FileDialogRequest& request) override;
     QString getOpenFileName(const FileDialogRequest& request) override;
+    std::optional<int> chooseFromList(const QString& label, const QStringList& items, int current) override;
     void openUrl(const QUrl& url) override;
     QDate today() override;
     double randomUnit() override;
     bool print(QTextDocument& document, QWidget* parent) override;
+    bool printPreview(QTextDocument& document, QWidget* parent) override;
     void quit() override;
 };
 

@@ -3,6 +3,8 @@
 
 #include "report/printablereport.h"
 
+#include "report/scriptfaces.h"
+
 #include "core/picturepaths.h"
 #include "core/translation.h"
 
@@ -131,23 +133,28 @@ void dropTrailingEmptyLines(QTextDocument& document)
         cursor.deletePreviousChar();
 }
 
+} // namespace
+
 // Qt lays a paragraph out in stretches of one script each: characters of no
 // script of their own (spaces, digits, punctuation, the danda) join the
 // stretch before them, or at the start of the paragraph the one after, and
-// combining marks join their base. For a Devanagari stretch Qt tries the
-// named faces in order, and complains on standard error about each face
-// without Devanagari tables (DejaVu Sans, named for Verdana) before it gets
-// to one that has them. Naming the Devanagari face for exactly those
-// stretches draws them as before, without the detour.
-void nameDevanagariFace(QTextDocument& document)
+// combining marks join their base. For a stretch of an Indian script Qt
+// tries the named faces in order, and complains on standard error about
+// each face without that script's tables (DejaVu Sans, named for Verdana)
+// before it gets to one that has them. Naming the script's face for exactly
+// those stretches draws them as before, without the detour.
+void nameScriptFaces(QTextDocument& document)
 {
-    QTextCharFormat devanagari;
-    devanagari.setFontFamilies(QStringList{u"Lohit Devanagari"_s});
     QTextCursor cursor(&document);
-    const auto markStretch = [&](const QTextBlock& block, qsizetype from, qsizetype to) {
+    const auto markStretch = [&](const QTextBlock& block, qsizetype from, qsizetype to, QChar::Script script) {
+        const QString face = scriptFace(script);
+        if (face.isEmpty())
+            return;
+        QTextCharFormat format;
+        format.setFontFamilies(QStringList{face});
         cursor.setPosition(block.position() + int(from));
         cursor.setPosition(block.position() + int(to), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(devanagari);
+        cursor.mergeCharFormat(format);
     };
     constexpr auto kMarks =
         (1u << QChar::Mark_NonSpacing) | (1u << QChar::Mark_SpacingCombining) | (1u << QChar::Mark_Enclosing);
@@ -171,15 +178,15 @@ void nameDevanagariFace(QTextDocument& document)
             }
             if (((1u << QChar::category(code)) & kMarks) != 0)
                 continue;
-            if (script == QChar::Script_Devanagari)
-                markStretch(block, start, at);
+            markStretch(block, start, at, script);
             start = at;
             script = next;
         }
-        if (script == QChar::Script_Devanagari)
-            markStretch(block, start, text.size());
+        markStretch(block, start, text.size(), script);
     }
 }
+
+namespace {
 
 QPageSize localPaperSize()
 {
@@ -204,7 +211,7 @@ QList<int> composePrintableReport(const Reading& record, QTextDocument& document
     PrintTarget target(document);
     const QList<int> beads = composeReport(record, target);
     dropTrailingEmptyLines(document);
-    nameDevanagariFace(document);
+    nameScriptFaces(document);
     // Paper has many more dots than a screen: the double-size drawings keep
     // the pictures sharp at the same place and size on the page.
     for (int bead : beads) {

@@ -5,7 +5,7 @@
 # the forms; otherwise a changed text silently stays English in the program.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-foreach(ts_file IN LISTS BEADSTAR_TS_FILES)
+foreach(ts_file IN LISTS BEADSTAR_TS_FILES BEADSTAR_QT_TS_FILES)
     get_filename_component(ts_name "${ts_file}" NAME_WE)
     add_test(NAME translations/finished-${ts_name}
         COMMAND ${CMAKE_COMMAND}

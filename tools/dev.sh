@@ -28,10 +28,12 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
     fonts-dejavu-core fonts-lohit-deva
+    fonts-lohit-beng-bengali fonts-lohit-gujr fonts-lohit-orya fonts-lohit-mlym fonts-meera-inimai fonts-noto-ui-core
 )
 if [ "$mode" = test ]; then
     packages+=(poppler-utils desktop-file-utils appstream clang-format
-        lintian reuse groff-base dpkg-dev shared-mime-info xdg-utils libfile-mimeinfo-perl)
+        lintian reuse groff-base dpkg-dev shared-mime-info xdg-utils libfile-mimeinfo-perl
+        xvfb xauth valgrind)
 fi
 
 bash "$root/tools/install-packages.sh" "${packages[@]}"

@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ফলাফল ও উইন্ডোগুলির ভাষা: %1।</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar-এ &quot;%1&quot; ভাষা নেই; আছে এই ভাষাগুলি: %2।</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে --pdf-এর পরে একটি ফাইলের নাম দিন, অথবা স্ট্যান্ডার্ড আউটপুটের জন্য - দিন।</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্ট্যান্ডার্ড আউটপুটে লেখা গেল না: %1।</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>উইন্ডো দেখানো যাচ্ছে না: %1; ডিসপ্লে ছাড়া beadstar --name NAME --birth-date YYYY-MM-DD ফলাফলটি টেক্সট হিসেবে দেখায়, আর সঙ্গে --pdf FILE যোগ করলে সেটি PDF ফাইল হিসেবে লেখে।</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY বা WAYLAND_DISPLAY কোনোটিই সেট করা নেই</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 সেট করা নেই</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো ডিসপ্লের সঙ্গে সংযোগ করা গেল না</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে --pdf অথবা --png-এর যেকোনো একটি দিন, দুটোই নয়।</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে --png-এর পরে একটি ফাইলের নাম দিন, অথবা স্ট্যান্ডার্ড আউটপুটের জন্য - দিন।</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>শেয়ার করার জন্য ফলাফল PNG ছবি হিসেবে লিখুন।</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেস্কটপের ভাষা</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাষা:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>পরের বার চালু হওয়ার পর থেকে Beadstar ডেস্কটপের ভাষায় চলবে।</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>পরের বার চালু হওয়ার পর থেকে Beadstar %1 ভাষায় চলবে।</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রোগ্রামের ভাষা বদলান…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>সাম্প্রতিক ফলাফল খুলুন (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>খুলুন… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>তালিকা খালি করুন (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ছবি হিসেবে সংরক্ষণ</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ছবি (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ফলাফল ছবি হিসেবে সংরক্ষণ করা হয়নি।</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ফলাফলের ছবি তৈরি করা গেল না</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার জন্য রুদ্রাক্ষ</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রোগ্রামের ভাষা বদলান…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>সংরক্ষণ… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ফলাফল %1 আর সেখানে নেই, তাই সেটি সাম্প্রতিক ফলাফলের তালিকা থেকে সরিয়ে দেওয়া হয়েছে।</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>প্রিন্ট করুন…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>প্রিন্ট প্রিভিউ…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF হিসেবে সংরক্ষণ…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>ছবি হিসেবে সংরক্ষণ…</translation>
     </message>
 </context>
 </TS>

@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ફળાદેશ અને વિન્ડોની ભાષા: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar માં &quot;%1&quot; ભાષા નથી; તેમાં આ ભાષાઓ છે: %2.</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>કૃપા કરી --pdf પછી ફાઇલનું નામ આપો, અથવા સ્ટાન્ડર્ડ આઉટપુટ માટે - આપો.</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>સ્ટાન્ડર્ડ આઉટપુટમાં લખી શકાયું નહીં: %1.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>વિન્ડો બતાવી શકાતી નથી: %1; ડિસ્પ્લે વિના beadstar --name NAME --birth-date YYYY-MM-DD ફળાદેશને ટેક્સ્ટ રૂપે બતાવે છે, અને સાથે --pdf FILE ઉમેરવાથી તેને PDF ફાઇલ રૂપે લખે છે.</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY કે WAYLAND_DISPLAY બેમાંથી એકેય સેટ નથી</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 સેટ નથી</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>કોઈ ડિસ્પ્લે સુધી પહોંચી શકાયું નહીં</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>કૃપા કરી --pdf અથવા --png માંથી એક જ આપો, બંને નહીં.</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>કૃપા કરી --png પછી ફાઇલનું નામ આપો, અથવા સ્ટાન્ડર્ડ આઉટપુટ માટે - આપો.</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>શેર કરવા માટે ફળાદેશને PNG ચિત્ર રૂપે લખો.</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>ડેસ્કટોપની ભાષા</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ભાષા:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>આવતી વખતે શરૂ થાય ત્યારથી Beadstar ડેસ્કટોપની ભાષામાં ચાલશે.</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>આવતી વખતે શરૂ થાય ત્યારથી Beadstar %1 ભાષામાં ચાલશે.</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>પ્રોગ્રામની ભાષા બદલો…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>તાજેતરના ફળાદેશ ખોલો (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>ખોલો… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>સૂચિ ખાલી કરો (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ચિત્ર તરીકે સાચવો</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ચિત્ર (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ફળાદેશ ચિત્ર તરીકે સાચવાયો નહીં.</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ફળાદેશનું ચિત્ર બનાવી શકાયું નહીં</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>આપના માટે રુદ્રાક્ષ</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>પ્રોગ્રામની ભાષા બદલો…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>સાચવો… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ફળાદેશ %1 હવે ત્યાં નથી, તેથી તેને તાજેતરના ફળાદેશોની સૂચિમાંથી કાઢી નાખવામાં આવ્યો છે.</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>પ્રિન્ટ કરો…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>પ્રિન્ટ પૂર્વાવલોકન…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF તરીકે સાચવો…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>ચિત્ર તરીકે સાચવો…</translation>
     </message>
 </context>
 </TS>

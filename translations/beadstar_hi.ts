@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation>विंडो नहीं दिखाई जा सकतीं: %1; डिस्प्ले के बिना beadstar --name NAME --birth-date YYYY-MM-DD फलादेश को टेक्स्ट के रूप में देता है, और साथ में --pdf FILE जोड़ने पर उसे PDF फ़ाइल के रूप में लिखता है।</translation>
+        <translation>विंडो नहीं दिखाई जा सकतीं: %1; डिस्प्ले के बिना beadstar --name NAME --birth-date YYYY-MM-DD फलादेश को टेक्स्ट के रूप में दिखाता है, और साथ में --pdf FILE जोड़ने पर उसे PDF फ़ाइल के रूप में लिखता है।</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -126,23 +126,23 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश और विंडो की भाषा: %1।</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar &quot;%1&quot; भाषा नहीं जानता; यह ये भाषाएँ जानता है: %2।</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --pdf या --png में से एक ही दें, दोनों नहीं।</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --png के बाद फ़ाइल का नाम दें, या मानक आउटपुट के लिए - दें।</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>फलादेश को साझा करने के लिए PNG चित्र के रूप में लिखें।</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप की भाषा</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली बार खुलने पर Beadstar डेस्कटॉप की भाषा में होगा।</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली बार खुलने पर Beadstar %1 में होगा।</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम की भाषा बदलें…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल के फलादेश खोलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची साफ़ करें (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र के रूप में सहेजें</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>फलादेश चित्र के रूप में नहीं सहेजा गया।</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश का चित्र नहीं बनाया जा सका</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके लिए रुद्राक्ष</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम की भाषा बदलें…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश %1 अब मौजूद नहीं है, इसलिए इसे हाल के फलादेशों की सूची से हटा दिया गया है।</translation>
     </message>
 </context>
 <context>
@@ -1806,11 +1810,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट पूर्वावलोकन…</translation>
     </message>
     <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र के रूप में सहेजें…</translation>
     </message>
 </context>
 </TS>

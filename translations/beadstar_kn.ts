@@ -126,23 +126,23 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಫಲಿತಾಂಶ ಮತ್ತು ವಿಂಡೋಗಳ ಭಾಷೆ: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ನಲ್ಲಿ &quot;%1&quot; ಭಾಷೆ ಇಲ್ಲ; ಇರುವ ಭಾಷೆಗಳು: %2.</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು --pdf ಅಥವಾ --png ಇವುಗಳಲ್ಲಿ ಒಂದನ್ನು ಮಾತ್ರ ನೀಡಿ, ಎರಡನ್ನೂ ಅಲ್ಲ.</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು --png ನಂತರ ಫೈಲ್ ಹೆಸರನ್ನು ನೀಡಿ, ಅಥವಾ ಸ್ಟ್ಯಾಂಡರ್ಡ್ ಔಟ್‌ಪುಟ್‌ಗಾಗಿ - ನೀಡಿ.</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>ಹಂಚಿಕೊಳ್ಳಲು ಫಲಿತಾಂಶವನ್ನು PNG ಚಿತ್ರವಾಗಿ ಬರೆಯಿರಿ.</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಭಾಷೆ</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾಷೆ:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮುಂದಿನ ಬಾರಿ ಆರಂಭಿಸಿದಾಗಿನಿಂದ Beadstar ಡೆಸ್ಕ್‌ಟಾಪ್‌ನ ಭಾಷೆಯನ್ನು ಬಳಸುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮುಂದಿನ ಬಾರಿ ಆರಂಭಿಸಿದಾಗಿನಿಂದ Beadstar %1 ಭಾಷೆಯನ್ನು ಬಳಸುತ್ತದೆ.</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>ಇತ್ತೀಚಿನ ಫಲಿತಾಂಶ ತೆರೆಯಿರಿ (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>ತೆರೆಯಿರಿ… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪಟ್ಟಿಯನ್ನು ಖಾಲಿ ಮಾಡಿ (&amp;C)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪ್ರೋಗ್ರಾಂನ ಭಾಷೆ ಬದಲಿಸಿ…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ಚಿತ್ರವಾಗಿ ಉಳಿಸಿ</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ಚಿತ್ರ (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ಫಲಿತಾಂಶವನ್ನು ಚಿತ್ರವಾಗಿ ಉಳಿಸಲಾಗಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ಫಲಿತಾಂಶದ ಚಿತ್ರವನ್ನು ರಚಿಸಲಾಗಲಿಲ್ಲ</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಿಮಗೆ ಸೂಕ್ತ ರುದ್ರಾಕ್ಷಿ</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>ಉಳಿಸಿ… (&amp;S)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪ್ರೋಗ್ರಾಂನ ಭಾಷೆ ಬದಲಿಸಿ…</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಫಲಿತಾಂಶ %1 ಈಗ ಅಲ್ಲಿ ಇಲ್ಲ, ಆದ್ದರಿಂದ ಅದನ್ನು ಇತ್ತೀಚಿನ ಫಲಿತಾಂಶಗಳ ಪಟ್ಟಿಯಿಂದ ತೆಗೆದುಹಾಕಲಾಗಿದೆ.</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ಮುದ್ರಿಸಿ…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>ಮುದ್ರಣ ಮುನ್ನೋಟ…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF ಆಗಿ ಉಳಿಸಿ…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>ಚಿತ್ರವಾಗಿ ಉಳಿಸಿ…</translation>
     </message>
 </context>
 </TS>

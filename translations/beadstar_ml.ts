@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫലത്തിന്റെയും ജാലകങ്ങളുടെയും ഭാഷ: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar-ൽ &quot;%1&quot; എന്ന ഭാഷയില്ല; ലഭ്യമായ ഭാഷകൾ: %2.</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി --pdf-നു ശേഷം ഒരു ഫയൽനാമം നൽകുക, അല്ലെങ്കിൽ സ്റ്റാൻഡേർഡ് ഔട്ട്പുട്ടിനായി - നൽകുക.</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>സ്റ്റാൻഡേർഡ് ഔട്ട്പുട്ടിലേക്ക് എഴുതാനായില്ല: %1.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാലകങ്ങൾ കാണിക്കാനാകുന്നില്ല: %1; ഡിസ്പ്ലേ ഇല്ലാതെ beadstar --name NAME --birth-date YYYY-MM-DD ഫലം ടെക്സ്റ്റായി കാണിക്കുന്നു, ഒപ്പം --pdf FILE ചേർത്താൽ അത് PDF ഫയലായി എഴുതുന്നു.</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY-ഓ WAYLAND_DISPLAY-ഓ സജ്ജമാക്കിയിട്ടില്ല</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 സജ്ജമാക്കിയിട്ടില്ല</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു ഡിസ്പ്ലേയിലേക്കും എത്താനായില്ല</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി --pdf, --png ഇവയിൽ ഒന്നു മാത്രം നൽകുക, രണ്ടും വേണ്ട.</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി --png-നു ശേഷം ഒരു ഫയൽനാമം നൽകുക, അല്ലെങ്കിൽ സ്റ്റാൻഡേർഡ് ഔട്ട്പുട്ടിനായി - നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>പങ്കുവയ്ക്കാൻ ഫലം PNG ചിത്രമായി എഴുതുക.</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഭാഷ</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാഷ:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>അടുത്ത തവണ ആരംഭിക്കുമ്പോൾ മുതൽ Beadstar ഡെസ്ക്ടോപ്പിന്റെ ഭാഷ ഉപയോഗിക്കും.</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>അടുത്ത തവണ ആരംഭിക്കുമ്പോൾ മുതൽ Beadstar %1 ഭാഷ ഉപയോഗിക്കും.</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>പ്രോഗ്രാമിന്റെ ഭാഷ മാറ്റുക…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>സമീപകാല ഫലങ്ങൾ തുറക്കുക (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>തുറക്കുക… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>പട്ടിക മായ്ക്കുക (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ചിത്രമായി സേവ് ചെയ്യുക</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ചിത്രം (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ഫലം ചിത്രമായി സേവ് ചെയ്തില്ല.</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫലത്തിന്റെ ചിത്രം തയ്യാറാക്കാനായില്ല</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>നിങ്ങൾക്കുള്ള രുദ്രാക്ഷം</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>പ്രോഗ്രാമിന്റെ ഭാഷ മാറ്റുക…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>സേവ്… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫലം %1 ഇപ്പോൾ അവിടെ ഇല്ല, അതിനാൽ അത് സമീപകാല ഫലങ്ങളുടെ പട്ടികയിൽ നിന്ന് നീക്കം ചെയ്തു.</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>പ്രിന്റ് ചെയ്യുക…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>പ്രിന്റ് പ്രിവ്യൂ…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF ആയി സേവ് ചെയ്യുക…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>ചിത്രമായി സേവ് ചെയ്യുക…</translation>
     </message>
 </context>
 </TS>

@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश आणि विंडोची भाषा: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar मध्ये &quot;%1&quot; ही भाषा नाही; उपलब्ध भाषा: %2.</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --pdf नंतर फाइलचे नाव द्या, किंवा स्टँडर्ड आउटपुटसाठी - द्या.</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्टँडर्ड आउटपुटवर लिहिता आले नाही: %1.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>विंडो दाखवता येत नाहीत: %1; डिस्प्लेशिवाय beadstar --name NAME --birth-date YYYY-MM-DD ने फलादेश मजकूर म्हणून मिळतो, आणि सोबत --pdf FILE जोडल्यास तो PDF फाइल म्हणून लिहिला जातो.</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY आणि WAYLAND_DISPLAY दोन्हीही सेट केलेले नाहीत</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सेट केलेले नाही</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोणत्याही डिस्प्लेपर्यंत पोहोचता आले नाही</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --pdf किंवा --png यांपैकी एकच द्या, दोन्ही नाही.</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --png नंतर फाइलचे नाव द्या, किंवा स्टँडर्ड आउटपुटसाठी - द्या.</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>शेअर करण्यासाठी फलादेश PNG चित्र म्हणून लिहा.</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉपची भाषा</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुढच्या वेळी सुरू झाल्यापासून Beadstar डेस्कटॉपची भाषा वापरेल.</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुढच्या वेळी सुरू झाल्यापासून Beadstar %1 भाषा वापरेल.</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्रामची भाषा बदला…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>अलीकडील फलादेश उघडा (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>उघडा… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>यादी रिकामी करा (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र म्हणून जतन करा</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>फलादेश चित्र म्हणून जतन झाला नाही.</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेशाचे चित्र तयार करता आले नाही</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>आपल्यासाठी रुद्राक्ष</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्रामची भाषा बदला…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>जतन करा… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश %1 आता तिथे नाही, म्हणून तो अलीकडील फलादेशांच्या यादीतून काढून टाकला आहे.</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>प्रिंट करा…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>प्रिंट पूर्वावलोकन…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF म्हणून जतन करा…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र म्हणून जतन करा…</translation>
     </message>
 </context>
 </TS>

@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश र विन्डोहरूको भाषा: %1।</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar मा &quot;%1&quot; भाषा उपलब्ध छैन; उपलब्ध भाषा: %2।</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --pdf पछि फाइलको नाम दिनुहोस्, वा मानक आउटपुटका लागि - दिनुहोस्।</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>मानक आउटपुटमा लेख्न सकिएन: %1।</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>विन्डोहरू देखाउन सकिँदैन: %1; डिस्प्लेबिना beadstar --name NAME --birth-date YYYY-MM-DD ले फलादेश पाठको रूपमा देखाउँछ, र --pdf FILE थप्दा त्यसलाई PDF फाइलको रूपमा लेख्छ।</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY र WAYLAND_DISPLAY दुवै सेट गरिएका छैनन्</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सेट गरिएको छैन</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>कुनै पनि डिस्प्लेसम्म पुग्न सकिएन</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --pdf वा --png मध्ये एउटा मात्र दिनुहोस्, दुवै होइन।</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया --png पछि फाइलको नाम दिनुहोस्, वा मानक आउटपुटका लागि - दिनुहोस्।</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>फलादेशलाई साझा गर्न PNG चित्रको रूपमा लेख्नुहोस्।</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटपको भाषा</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ले अर्को पटक सुरु हुँदादेखि डेस्कटपको भाषा प्रयोग गर्नेछ।</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ले अर्को पटक सुरु हुँदादेखि %1 भाषा प्रयोग गर्नेछ।</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्रामको भाषा बदल्नुहोस्…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>हालैका फलादेश खोल्नुहोस् (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>खोल्नुहोस्… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची खाली गर्नुहोस् (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्रको रूपमा सेभ गर्नुहोस्</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>फलादेश चित्रको रूपमा सेभ भएन।</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेशको चित्र बनाउन सकिएन</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>तपाईंका लागि रुद्राक्ष</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्रामको भाषा बदल्नुहोस्…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>सेभ गर्नुहोस्… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश %1 अब त्यहाँ छैन, त्यसैले यसलाई हालैका फलादेशको सूचीबाट हटाइएको छ।</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>प्रिन्ट गर्नुहोस्…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>प्रिन्ट पूर्वावलोकन…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF मा सेभ गर्नुहोस्…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्रको रूपमा सेभ गर्नुहोस्…</translation>
     </message>
 </context>
 </TS>

@@ -126,23 +126,23 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ଫଳାଫଳ ଓ ୱିଣ୍ଡୋର ଭାଷା: %1।</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ରେ &quot;%1&quot; ଭାଷା ଉପଲବ୍ଧ ନାହିଁ; ଉପଲବ୍ଧ ଭାଷା: %2।</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>ଦୟାକରି --pdf କିମ୍ବା --png ମଧ୍ୟରୁ କେବଳ ଗୋଟିଏ ଦିଅନ୍ତୁ, ଦୁଇଟିଯାକ ନୁହେଁ।</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ଦୟାକରି --png ପରେ ଏକ ଫାଇଲ ନାମ ଦିଅନ୍ତୁ, କିମ୍ବା ମାନକ ଆଉଟପୁଟ ପାଇଁ - ଦିଅନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>ଫଳାଫଳକୁ ସେୟାର କରିବା ପାଇଁ PNG ଚିତ୍ର ଭାବେ ଲେଖନ୍ତୁ।</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>ଡେସ୍କଟପର ଭାଷା</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ଭାଷା:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ପରବର୍ତ୍ତୀ ଥର ଚାଲୁ ହେବାଠାରୁ ଡେସ୍କଟପର ଭାଷା ବ୍ୟବହାର କରିବ।</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ପରବର୍ତ୍ତୀ ଥର ଚାଲୁ ହେବାଠାରୁ %1 ଭାଷା ବ୍ୟବହାର କରିବ।</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>ସାମ୍ପ୍ରତିକ ଫଳାଫଳ ଖୋଲନ୍ତୁ (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>ଖୋଲନ୍ତୁ… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>ତାଲିକା ଖାଲି କରନ୍ତୁ (&amp;C)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ପ୍ରୋଗ୍ରାମର ଭାଷା ବଦଳାନ୍ତୁ…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ଚିତ୍ର ଭାବେ ସେଭ କରନ୍ତୁ</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ଚିତ୍ର (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ଫଳାଫଳ ଚିତ୍ର ଭାବେ ସେଭ ହେଲା ନାହିଁ।</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ଫଳାଫଳର ଚିତ୍ର ତିଆରି କରାଯାଇପାରିଲା ନାହିଁ</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>ଆପଣଙ୍କ ପାଇଁ ରୁଦ୍ରାକ୍ଷ</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>ସେଭ କରନ୍ତୁ… (&amp;S)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ପ୍ରୋଗ୍ରାମର ଭାଷା ବଦଳାନ୍ତୁ…</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ଫଳାଫଳ %1 ଆଉ ସେଠାରେ ନାହିଁ, ତେଣୁ ଏହାକୁ ସାମ୍ପ୍ରତିକ ଫଳାଫଳ ତାଲିକାରୁ ହଟାଇ ଦିଆଯାଇଛି।</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ପ୍ରିଣ୍ଟ କରନ୍ତୁ…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>ପ୍ରିଣ୍ଟ ପ୍ରିଭ୍ୟୁ…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF ଭାବେ ସେଭ କରନ୍ତୁ…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>ଚିତ୍ର ଭାବେ ସେଭ କରନ୍ତୁ…</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation>ਵਿੰਡੋਆਂ ਵਿਖਾਈਆਂ ਨਹੀਂ ਜਾ ਸਕਦੀਆਂ: %1; ਡਿਸਪਲੇ ਤੋਂ ਬਿਨਾਂ beadstar --name NAME --birth-date YYYY-MM-DD ਫਲਾਦੇਸ਼ ਨੂੰ ਟੈਕਸਟ ਵਜੋਂ ਦਿਖਾਉਂਦਾ ਹੈ, ਅਤੇ ਨਾਲ --pdf FILE ਜੋੜਨ ’ਤੇ ਇਸ ਨੂੰ PDF ਫ਼ਾਈਲ ਵਜੋਂ ਲਿਖਦਾ ਹੈ।</translation>
+        <translation>ਵਿੰਡੋਆਂ ਦਿਖਾਈਆਂ ਨਹੀਂ ਜਾ ਸਕਦੀਆਂ: %1; ਡਿਸਪਲੇ ਤੋਂ ਬਿਨਾਂ beadstar --name NAME --birth-date YYYY-MM-DD ਫਲਾਦੇਸ਼ ਨੂੰ ਟੈਕਸਟ ਵਜੋਂ ਦਿਖਾਉਂਦਾ ਹੈ, ਅਤੇ ਨਾਲ --pdf FILE ਜੋੜਨ ’ਤੇ ਇਸ ਨੂੰ PDF ਫ਼ਾਈਲ ਵਜੋਂ ਲਿਖਦਾ ਹੈ।</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -126,23 +126,23 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਫਲਾਦੇਸ਼ ਅਤੇ ਵਿੰਡੋਆਂ ਦੀ ਭਾਸ਼ਾ: %1।</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ਵਿੱਚ &quot;%1&quot; ਭਾਸ਼ਾ ਉਪਲਬਧ ਨਹੀਂ ਹੈ; ਉਪਲਬਧ ਭਾਸ਼ਾਵਾਂ: %2।</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ --pdf ਜਾਂ --png ਵਿੱਚੋਂ ਇੱਕ ਹੀ ਦਿਓ, ਦੋਵੇਂ ਨਹੀਂ।</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ --png ਤੋਂ ਬਾਅਦ ਫ਼ਾਈਲ ਦਾ ਨਾਂ ਦਿਓ, ਜਾਂ ਸਟੈਂਡਰਡ ਆਊਟਪੁੱਟ ਲਈ - ਦਿਓ।</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>ਫਲਾਦੇਸ਼ ਨੂੰ ਸਾਂਝਾ ਕਰਨ ਲਈ PNG ਚਿੱਤਰ ਵਜੋਂ ਲਿਖੋ।</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>ਡੈਸਕਟਾਪ ਦੀ ਭਾਸ਼ਾ</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ਭਾਸ਼ਾ:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ਅਗਲੀ ਵਾਰ ਸ਼ੁਰੂ ਹੋਣ ਤੋਂ ਡੈਸਕਟਾਪ ਦੀ ਭਾਸ਼ਾ ਵਰਤੇਗਾ।</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar ਅਗਲੀ ਵਾਰ ਸ਼ੁਰੂ ਹੋਣ ਤੋਂ %1 ਭਾਸ਼ਾ ਵਰਤੇਗਾ।</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>ਹਾਲੀਆ ਫਲਾਦੇਸ਼ ਖੋਲ੍ਹੋ (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਖੋਲ੍ਹੋ… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>ਸੂਚੀ ਸਾਫ਼ ਕਰੋ (&amp;C)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ਚਿੱਤਰ ਵਜੋਂ ਸੰਭਾਲੋ</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ਚਿੱਤਰ (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ਫਲਾਦੇਸ਼ ਚਿੱਤਰ ਵਜੋਂ ਸੰਭਾਲਿਆ ਨਹੀਂ ਗਿਆ।</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ਫਲਾਦੇਸ਼ ਦਾ ਚਿੱਤਰ ਨਹੀਂ ਬਣਾਇਆ ਜਾ ਸਕਿਆ</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>ਤੁਹਾਡੇ ਲਈ ਰੁਦਰਾਕਸ਼</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਸੰਭਾਲੋ… (&amp;S)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ…</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਫਲਾਦੇਸ਼ %1 ਹੁਣ ਉੱਥੇ ਨਹੀਂ ਹੈ, ਇਸ ਲਈ ਇਸ ਨੂੰ ਹਾਲੀਆ ਫਲਾਦੇਸ਼ਾਂ ਦੀ ਸੂਚੀ ਵਿੱਚੋਂ ਹਟਾ ਦਿੱਤਾ ਗਿਆ ਹੈ।</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ਪ੍ਰਿੰਟ ਕਰੋ…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>ਪ੍ਰਿੰਟ ਝਲਕ…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਚਿੱਤਰ ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
     </message>
 </context>
 </TS>

@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>பலனுக்கும் சாளரங்களுக்குமான மொழி: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar &quot;%1&quot; மொழியை ஆதரிக்காது; ஆதரிக்கும் மொழிகள்: %2.</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>தயவுசெய்து --pdf க்குப் பிறகு ஒரு கோப்புப் பெயரைக் கொடுங்கள், அல்லது நிலையான வெளியீட்டுக்கு - கொடுங்கள்.</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>நிலையான வெளியீட்டில் எழுத முடியவில்லை: %1.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>சாளரங்களைக் காட்ட முடியாது: %1; திரை இல்லாதபோது beadstar --name NAME --birth-date YYYY-MM-DD பலனை உரையாகத் தரும், அதனுடன் --pdf FILE சேர்த்தால் அதை PDF கோப்பாக எழுதும்.</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY, WAYLAND_DISPLAY இரண்டுமே அமைக்கப்படவில்லை</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 அமைக்கப்படவில்லை</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>எந்தத் திரையையும் அணுக முடியவில்லை</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>தயவுசெய்து --pdf, --png இவற்றில் ஒன்றை மட்டும் கொடுங்கள், இரண்டையும் அல்ல.</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>தயவுசெய்து --png க்குப் பிறகு ஒரு கோப்புப் பெயரைக் கொடுங்கள், அல்லது நிலையான வெளியீட்டுக்கு - கொடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>பலனைப் பகிர்வதற்காக PNG படமாக எழுதும்.</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>டெஸ்க்டாப்பின் மொழி</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>மொழி:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>அடுத்த முறை தொடங்கியதிலிருந்து Beadstar டெஸ்க்டாப்பின் மொழியைப் பயன்படுத்தும்.</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>அடுத்த முறை தொடங்கியதிலிருந்து Beadstar %1 மொழியைப் பயன்படுத்தும்.</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>நிரலின் மொழியை மாற்று…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>சமீபத்திய பலன்களைத் திற (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>திற… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>பட்டியலை அழி (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>படமாகச் சேமி</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG படம் (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>பலன் படமாகச் சேமிக்கப்படவில்லை.</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>பலனைப் படமாக வரைய முடியவில்லை</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>உங்களுக்கான ருத்ராட்சம்</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>நிரலின் மொழியை மாற்று…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>சேமி… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 என்ற பலன் இப்போது அங்கு இல்லை, எனவே அது சமீபத்திய பலன்களின் பட்டியலிலிருந்து நீக்கப்பட்டது.</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>அச்சிடு…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>அச்சு முன்தோற்றம்…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF ஆகச் சேமி…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>படமாகச் சேமி…</translation>
     </message>
 </context>
 </TS>

@@ -102,47 +102,47 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితం మరియు విండోల భాష: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadstar లో &quot;%1&quot; భాష లేదు; అందుబాటులో ఉన్న భాషలు: %2.</translation>
     </message>
     <message>
         <source>Please give a file name after --pdf, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి --pdf తర్వాత ఫైలు పేరు ఇవ్వండి, లేదా ప్రామాణిక అవుట్‌పుట్ కోసం - ఇవ్వండి.</translation>
     </message>
     <message>
         <source>Standard output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రామాణిక అవుట్‌పుట్‌లో రాయడం సాధ్యం కాలేదు: %1.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>విండోలను చూపించడం సాధ్యం కాదు: %1; డిస్‌ప్లే లేకుండా beadstar --name NAME --birth-date YYYY-MM-DD ఫలితాన్ని టెక్స్ట్‌గా ఇస్తుంది, దానికి --pdf FILE జోడిస్తే దాన్ని PDF ఫైలుగా రాస్తుంది.</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY, WAYLAND_DISPLAY రెండూ సెట్ చేయబడలేదు</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 సెట్ చేయబడలేదు</translation>
     </message>
     <message>
         <source>no display could be reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the reading as a PNG picture to share instead of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఏ డిస్‌ప్లేనూ చేరుకోవడం సాధ్యం కాలేదు</translation>
     </message>
     <message>
         <source>Please give either --pdf or --png, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి --pdf లేదా --png లో ఒకటి మాత్రమే ఇవ్వండి, రెండూ కాదు.</translation>
     </message>
     <message>
         <source>Please give a file name after --png, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి --png తర్వాత ఫైలు పేరు ఇవ్వండి, లేదా ప్రామాణిక అవుట్‌పుట్ కోసం - ఇవ్వండి.</translation>
+    </message>
+    <message>
+        <source>Write the reading as a PNG picture to share.</source>
+        <translation>ఫలితాన్ని పంచుకోవడానికి PNG చిత్రంగా రాయండి.</translation>
     </message>
 </context>
 <context>
@@ -1213,19 +1213,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>LanguageSwitch</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>డెస్క్‌టాప్ భాష</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>భాష:</translation>
     </message>
     <message>
         <source>Beadstar will speak the desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>తదుపరి ప్రారంభం నుండి Beadstar డెస్క్‌టాప్ భాషను ఉపయోగిస్తుంది.</translation>
     </message>
     <message>
         <source>Beadstar will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>తదుపరి ప్రారంభం నుండి Beadstar %1 భాషను ఉపయోగిస్తుంది.</translation>
     </message>
 </context>
 <context>
@@ -1363,24 +1363,24 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోగ్రామ్ భాషను మార్చు…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇటీవలి ఫలితాలను తెరవండి (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>తెరవండి… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>జాబితాను ఖాళీ చేయి (&amp;C)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1430,22 +1430,26 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Export as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>చిత్రంగా భద్రపరచు</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG చిత్రం (*.png)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported as a picture.</source>
+        <translation>ఫలితం చిత్రంగా భద్రపరచబడలేదు.</translation>
     </message>
 </context>
 <context>
     <name>ReadingPicture</name>
     <message>
         <source>the reading could not be drawn as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాన్ని చిత్రంగా గీయడం సాధ్యం కాలేదు</translation>
     </message>
     <message>
         <source>Recommended Rudraksha</source>
-        <translation type="unfinished"></translation>
+        <translation>మీకు తగిన రుద్రాక్ష</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1763,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోగ్రామ్ భాషను మార్చు…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>భద్రపరచు… (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::MainWindow</name>
     <message>
         <source>The reading %1 is no longer there, so it has been taken off the recent readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 అనే ఫలితం ఇప్పుడు అక్కడ లేదు, కాబట్టి అది ఇటీవలి ఫలితాల జాబితా నుండి తొలగించబడింది.</translation>
     </message>
 </context>
 <context>
@@ -1801,16 +1805,16 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ముద్రించు…</translation>
     </message>
     <message>
+        <source>Print Preview…</source>
+        <translation>ముద్రణ మునుజూపు…</translation>
+    </message>
+    <message>
         <source>Export as PDF…</source>
         <translation>PDF గా భద్రపరచు…</translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export as Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>చిత్రంగా భద్రపరచు…</translation>
     </message>
 </context>
 </TS>

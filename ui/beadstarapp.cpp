@@ -7,6 +7,7 @@
 #include "core/buildconfig.h"
 #include "ui/endprogram.h"
 #include "ui/farewellwindow.h"
+#include "ui/languageswitch.h"
 #include "ui/mainwindow.h"
 #include "ui/programwindow.h"
 #include "ui/readingflows.h"
@@ -30,6 +31,7 @@ namespace beadstar {
 BeadstarApp::BeadstarApp(Desktop& desktop, QSettings& settings, const QString& lockPath)
     : m_desktop(desktop)
     , m_settings(settings)
+    , m_files(settings)
     , m_lock(lockPath)
 {}
 
@@ -41,7 +43,7 @@ BeadstarApp::~BeadstarApp()
     delete m_farewell;
 }
 
-void BeadstarApp::prepareApplication()
+void BeadstarApp::prepareApplication(const QString& languageCode)
 {
     QApplication::setApplicationName(u"beadstar"_s);
     QApplication::setWindowIcon(QIcon(programIconPath()));
@@ -51,7 +53,7 @@ void BeadstarApp::prepareApplication()
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
-    installTranslations();
+    installTranslations(languageCode);
 }
 
 bool BeadstarApp::start(const QString& fileToOpen)
@@ -68,7 +70,7 @@ bool BeadstarApp::start(const QString& fileToOpen)
     // A refused file has been reported and leaves the main window up, as a
     // refused Open does.
     if (!fileToOpen.isEmpty()) {
-        if (const std::optional<Reading> reading = openReadingFile(m_desktop, fileToOpen))
+        if (const std::optional<Reading> reading = openReadingFile(m_desktop, fileToOpen, &m_files))
             onReadingOpened(main, *reading);
     }
     return true;
@@ -76,7 +78,7 @@ bool BeadstarApp::start(const QString& fileToOpen)
 
 MainWindow* BeadstarApp::showMain()
 {
-    auto* main = new MainWindow(m_desktop);
+    auto* main = new MainWindow(m_desktop, &m_files);
     main->setAttribute(Qt::WA_DeleteOnClose);
     // Each hand-over ends the window the command came from, whichever window
     // was shown last.
@@ -85,6 +87,7 @@ MainWindow* BeadstarApp::showMain()
     connect(main, &MainWindow::readingOpened, this,
             [this, main](const Reading& reading) { onReadingOpened(main, reading); });
     connect(main, &MainWindow::leaving, this, &BeadstarApp::showFarewell);
+    connect(main, &MainWindow::languageSwitchRequested, this, &BeadstarApp::switchLanguage);
     m_main = main;
     main->installEventFilter(this);
     main->show();
@@ -110,7 +113,7 @@ bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
 void BeadstarApp::buildNextResult()
 {
     if (!m_nextResult)
-        m_nextResult = new ResultWindow(m_desktop);
+        m_nextResult = new ResultWindow(m_desktop, &m_files);
 }
 
 // The result window is filled completely before it is shown, so the user
@@ -120,14 +123,22 @@ ResultWindow* BeadstarApp::showResult(const Reading& reading)
     m_reading = reading;
     ResultWindow* result = std::exchange(m_nextResult, nullptr);
     if (!result)
-        result = new ResultWindow(m_desktop);
+        result = new ResultWindow(m_desktop, &m_files);
     result->setAttribute(Qt::WA_DeleteOnClose);
     connect(result, &ResultWindow::backRequested, this, [this, result] { onBack(result); });
+    connect(result, &ResultWindow::readingOpened, this,
+            [this, result](const Reading& reading) { onReadingDropped(result, reading); });
     connect(result, &ResultWindow::leaving, this, &BeadstarApp::showFarewell);
+    connect(result, &ResultWindow::languageSwitchRequested, this, &BeadstarApp::switchLanguage);
     result->showReading(reading);
     m_result = result;
     result->show();
     return result;
+}
+
+void BeadstarApp::switchLanguage()
+{
+    switchApplicationLanguage(m_desktop, m_settings);
 }
 
 FarewellWindow& BeadstarApp::farewell()
@@ -165,6 +176,15 @@ void BeadstarApp::onReadingOpened(MainWindow* from, const Reading& reading)
 void BeadstarApp::onBack(ResultWindow* from)
 {
     showMain();
+    from->close();
+    hideFarewell();
+}
+
+// A reading dropped on the result window is shown as Open shows one: in a
+// fresh result window that takes the old one's place.
+void BeadstarApp::onReadingDropped(ResultWindow* from, const Reading& reading)
+{
+    showResult(reading);
     from->close();
     hideFarewell();
 }

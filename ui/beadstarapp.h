@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/instancelock.h"
 #include "ui/farewellwindow.h"
+#include "ui/filehistory.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
 
@@ -35,9 +36,10 @@ public:
 
     // What the running application needs before the first window: its name,
     // its desktop entry and icon, the font substitutes, and no quitting just
-    // because a hand-over leaves no window visible. Call once after
+    // because a hand-over leaves no window visible, and the texts in
+    // languageCode (empty: the desktop's language). Call once after
     // QApplication exists.
-    static void prepareApplication();
+    static void prepareApplication(const QString& languageCode = {});
 
     // Runs the start-up sequence. False when another copy already runs: the
     // user has been told and the program is ending. A fileToOpen is then
@@ -64,9 +66,13 @@ private:
     void onReadingMade(MainWindow* from, const Reading& reading);
     void onReadingOpened(MainWindow* from, const Reading& reading);
     void onBack(ResultWindow* from);
+    void onReadingDropped(ResultWindow* from, const Reading& reading);
+    void switchLanguage();
 
     Desktop& m_desktop;
     QSettings& m_settings;
+    // The recent readings and the folders last used, kept in m_settings.
+    FileHistory m_files;
     InstanceLock m_lock;
     Reading m_reading;
     QPointer<MainWindow> m_main;

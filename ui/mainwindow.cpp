@@ -8,13 +8,19 @@
 #include "core/linktexts.h"
 #include "core/translation.h"
 #include "platform/modalsession.h"
+#include "readingfile/readingfile.h"
+#include "ui/filehistory.h"
 #include "ui/programwindow.h"
+#include "ui/readingdrop.h"
 #include "ui/readingflows.h"
 #include "ui/theme.h"
 #include "ui/webpage.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 
 #include <utility>
 
@@ -29,11 +35,49 @@ MessageIcon refusalIcon(BirthDetailsRefusal refusal)
     return refusal == BirthDetailsRefusal::NameMissing ? MessageIcon::Critical : MessageIcon::Information;
 }
 
+constexpr auto kRecentPathProperty = "recentPath";
+
+// text as a menu item shows it: "&" as itself rather than underlining the
+// letter after it, control characters (a tab would start the shortcut
+// column) as blanks, and a long text shortened in its middle.
+QString menuText(const QString& text, qsizetype longest)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text)
+        shown += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    if (shown.size() > longest) {
+        qsizetype head = longest / 2;
+        qsizetype tail = longest - head - 1;
+        // Never half of a character written as two.
+        if (shown[head - 1].isHighSurrogate())
+            --head;
+        if (shown[shown.size() - tail].isLowSurrogate())
+            --tail;
+        shown = shown.first(head) + u'\u2026' + shown.last(tail);
+    }
+    return shown.replace(u'&', u"&&"_s);
+}
+
+// A recent reading as Open Recent lists it: its file name and, where the
+// file holds one, the person's name.
+QString recentReadingText(const QString& path)
+{
+    const QString fileName = menuText(QFileInfo(path).fileName(), 60);
+    const std::optional<SavedReading> saved = readReadingFile(path);
+    if (!saved || !saved->person || saved->person->name.isEmpty())
+        return fileName;
+    //: A recent reading in File → Open Recent: %1 is its file name, %2 the
+    //: person's name.
+    return QCoreApplication::translate("MainWindow", "%1 (%2)").arg(fileName, menuText(saved->person->name, 40));
+}
+
 } // namespace
 
-MainWindow::MainWindow(Desktop& desktop, QWidget* parent)
+MainWindow::MainWindow(Desktop& desktop, FileHistory* history, QWidget* parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
+    , m_history(history)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
     setUpThemedForm(*m_ui, this);
@@ -56,10 +100,24 @@ MainWindow::MainWindow(Desktop& desktop, QWidget* parent)
 
     m_ui->forumLink->setText(forumInvitationText());
     setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
+    connect(m_ui->languageAction, &QAction::triggered, this, [this] {
+        if (acceptsCommands())
+            emit languageSwitchRequested();
+    });
 
     connect(m_ui->readingButton, &QPushButton::clicked, this, &MainWindow::makeReading);
     connect(m_ui->openButton, &QPushButton::clicked, this, &MainWindow::openSavedReading);
     connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    m_ui->openAction->setShortcuts(QKeySequence::Open);
+    m_ui->exitAction->setShortcuts(quitShortcuts());
+    connect(m_ui->openAction, &QAction::triggered, this, &MainWindow::openSavedReading);
+    m_ui->recentMenu->setToolTipsVisible(true);
+    connect(m_ui->fileMenu, &QMenu::aboutToShow, this, &MainWindow::enableRecentReadings);
+    connect(m_ui->recentMenu, &QMenu::aboutToShow, this, &MainWindow::listRecentReadings);
+    connect(m_ui->clearRecentAction, &QAction::triggered, this, &MainWindow::clearRecentReadings);
+    enableRecentReadings();
+    new ReadingDropTarget(
+        *this, [this] { return acceptsCommands(); }, [this](const QString& path) { openDroppedReading(path); });
     connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
         if (acceptsCommands())
             openWebPage(m_desktop, WebPageKind::HomePage);
@@ -129,10 +187,71 @@ void MainWindow::openSavedReading()
 {
     if (!acceptsCommands())
         return;
-    if (const std::optional<Reading> reading = openReading(m_desktop)) {
-        m_ended = true;
-        emit readingOpened(*reading);
+    showOpened(openReading(m_desktop, m_history));
+}
+
+void MainWindow::openRecentReading(const QString& path)
+{
+    if (!acceptsCommands())
+        return;
+    // A file that is gone would only ever be refused again.
+    if (!QFileInfo::exists(path)) {
+        if (m_history != nullptr)
+            m_history->removeRecentReading(path);
+        enableRecentReadings();
+        m_desktop.showMessage(MessageIcon::Information,
+                              tr("The reading %1 is no longer there, so it has been taken off the recent readings.")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
     }
+    showOpened(openReadingFile(m_desktop, path, m_history));
+}
+
+void MainWindow::openDroppedReading(const QString& path)
+{
+    if (!acceptsCommands())
+        return;
+    showOpened(openReadingFile(m_desktop, path, m_history));
+}
+
+void MainWindow::showOpened(const std::optional<Reading>& reading)
+{
+    if (!reading)
+        return;
+    m_ended = true;
+    emit readingOpened(*reading);
+}
+
+void MainWindow::enableRecentReadings()
+{
+    m_ui->recentMenu->setEnabled(m_history != nullptr && !m_history->recentReadings().isEmpty());
+}
+
+void MainWindow::listRecentReadings()
+{
+    QMenu* menu = m_ui->recentMenu;
+    for (QAction* action : menu->actions()) {
+        if (action->property(kRecentPathProperty).isValid())
+            delete action;
+    }
+    const QStringList paths = m_history != nullptr ? m_history->recentReadings() : QStringList();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // The number is the entry's key in the menu: Alt+F, R, 1 opens the newest.
+        auto* action = new QAction(u"&%1 %2"_s.arg(QString::number(i + 1), recentReadingText(paths[i])), menu);
+        action->setProperty(kRecentPathProperty, paths[i]);
+        action->setToolTip(QDir::toNativeSeparators(paths[i]));
+        connect(action, &QAction::triggered, this, [this, path = paths[i]] { openRecentReading(path); });
+        menu->insertAction(m_ui->recentSeparator, action);
+    }
+    m_ui->clearRecentAction->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::clearRecentReadings()
+{
+    if (!acceptsCommands() || m_history == nullptr)
+        return;
+    m_history->clearRecentReadings();
+    enableRecentReadings();
 }
 
 } // namespace beadstar

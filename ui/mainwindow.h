@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -18,6 +19,8 @@ class MainWindow;
 
 namespace beadstar {
 
+class FileHistory;
+
 // The input window: a name and a birth date in, a reading out. The reading
 // made, or opened from a saved file, goes to whoever listens (the application
 // object, which moves on to the result window).
@@ -26,7 +29,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(Desktop& desktop, QWidget* parent = nullptr);
+    // With a file history, File offers the readings opened and saved last,
+    // and Open starts in the folder of the last one.
+    explicit MainWindow(Desktop& desktop, FileHistory* history = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QLabel& coBrandBanner() const;
@@ -44,8 +49,11 @@ public:
 signals:
     // The reading button made this reading from the details entered.
     void readingMade(const beadstar::Reading& reading);
-    // Open brought back this saved reading.
+    // Open brought back this saved reading: the button, File → Open… or
+    // Open Recent, or a file dropped on the window.
     void readingOpened(const beadstar::Reading& reading);
+    // Help → Switch Application Language….
+    void languageSwitchRequested();
     // The user closed the window (close box or Exit).
     void leaving();
 
@@ -55,8 +63,16 @@ protected:
 private:
     void makeReading();
     void openSavedReading();
+    void openRecentReading(const QString& path);
+    void openDroppedReading(const QString& path);
+    void showOpened(const std::optional<Reading>& reading);
+    // Fills Open Recent from the file history as the menu opens.
+    void listRecentReadings();
+    void clearRecentReadings();
+    void enableRecentReadings();
 
     Desktop& m_desktop;
+    FileHistory* m_history;
     std::unique_ptr<Ui::MainWindow> m_ui;
     bool m_closingForReading = false;
     bool m_ended = false;

@@ -41,6 +41,14 @@ void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
                      opens(WebPageKind::FullyBrandedPage));
 }
 
+QList<QKeySequence> quitShortcuts()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty())
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    return keys;
+}
+
 BannerChoice chooseBanner(Desktop& desktop, QWidget& coBrandBanner, QWidget& fullBrandBanner)
 {
     const BannerChoice choice = bannerChoiceFor(coBrandRandomNumber(desktop.randomUnit()));

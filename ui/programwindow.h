@@ -6,6 +6,9 @@
 #include "core/webpages.h"
 #include "platform/desktop.h"
 
+#include <QKeySequence>
+#include <QList>
+
 #include <functional>
 
 class QAction;
@@ -41,6 +44,11 @@ ProgramWindowParts programWindowParts(const Form& form)
 // acts only while acceptsCommands says the window takes commands.
 void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
                              const std::function<bool()>& acceptsCommands);
+
+// The keys of Exit: the desktop's own for quitting a program, and Ctrl+Q
+// where the desktop's keyboard scheme has none, as every Linux desktop
+// quits with it.
+QList<QKeySequence> quitShortcuts();
 
 // Draws a number from the desktop's generator and brings the chosen banner
 // to the front. Returns what it chose.

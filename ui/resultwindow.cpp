@@ -12,6 +12,7 @@
 #include "report/printablereport.h"
 #include "report/reportcomposer.h"
 #include "ui/programwindow.h"
+#include "ui/readingdrop.h"
 #include "ui/readingflows.h"
 #include "ui/theme.h"
 #include "ui/webpage.h"
@@ -27,9 +28,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-ResultWindow::ResultWindow(Desktop& desktop, QWidget* parent)
+ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
+    , m_history(history)
     , m_ui(std::make_unique<Ui::ResultWindow>())
 {
     setUpThemedForm(*m_ui, this);
@@ -57,16 +59,22 @@ ResultWindow::ResultWindow(Desktop& desktop, QWidget* parent)
 
     m_ui->forumLink->setText(boardInvitationText());
     setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
+    connect(m_ui->languageAction, &QAction::triggered, this, [this] {
+        if (acceptsCommands())
+            emit languageSwitchRequested();
+    });
 
     m_ui->readingTabs->setCurrentIndex(0);
 
     connect(m_ui->backButton, &QPushButton::clicked, this, &ResultWindow::goBack);
     connect(m_ui->backAction, &QAction::triggered, this, &ResultWindow::goBack);
     connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->saveButton, &QPushButton::clicked, this, [this] {
-        if (acceptsCommands() && m_reading)
-            saveReading(m_desktop, *m_reading);
-    });
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &ResultWindow::saveShownReading);
+    connect(m_ui->saveAction, &QAction::triggered, this, &ResultWindow::saveShownReading);
+    m_ui->saveAction->setShortcuts(QKeySequence::Save);
+    m_ui->exitAction->setShortcuts(quitShortcuts());
+    new ReadingDropTarget(
+        *this, [this] { return acceptsCommands(); }, [this](const QString& path) { openDroppedReading(path); });
     connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
         if (acceptsCommands())
             openWebPage(m_desktop, WebPageKind::HomePage);
@@ -80,9 +88,22 @@ ResultWindow::ResultWindow(Desktop& desktop, QWidget* parent)
     m_printAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_printAction);
     connect(m_printAction, &QAction::triggered, this, &ResultWindow::printReport);
+    m_previewAction = new QAction(tr("Print Preview…"), this);
+    m_previewAction->setObjectName(u"printPreviewAction"_s);
+    m_previewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_previewAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_previewAction);
+    connect(m_previewAction, &QAction::triggered, this, &ResultWindow::previewReport);
+    // The shortcuts show beside the entries of the report's menu, whatever
+    // the desktop does for other context menus.
+    for (QAction* action : {m_printAction, m_previewAction})
+        action->setShortcutVisibleInContextMenu(true);
     m_exportAction = new QAction(tr("Export as PDF…"), this);
     m_exportAction->setObjectName(u"exportPdfAction"_s);
     connect(m_exportAction, &QAction::triggered, this, &ResultWindow::exportReport);
+    m_exportPictureAction = new QAction(tr("Export as Picture…"), this);
+    m_exportPictureAction->setObjectName(u"exportPictureAction"_s);
+    connect(m_exportPictureAction, &QAction::triggered, this, &ResultWindow::exportReportPicture);
     m_ui->reportView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui->reportView, &QWidget::customContextMenuRequested, this, &ResultWindow::showReportMenu);
 }
@@ -146,11 +167,44 @@ void ResultWindow::printReport()
     m_desktop.print(document, this);
 }
 
+// The very document Print would send, so that the preview shows its pages.
+void ResultWindow::previewReport()
+{
+    if (!acceptsCommands() || !m_reading)
+        return;
+    QTextDocument document;
+    composePrintableReport(*m_reading, document);
+    m_desktop.printPreview(document, this);
+}
+
 void ResultWindow::exportReport()
 {
     if (!acceptsCommands() || !m_reading)
         return;
-    exportReading(m_desktop, *m_reading);
+    exportReading(m_desktop, *m_reading, m_history);
+}
+
+void ResultWindow::exportReportPicture()
+{
+    if (!acceptsCommands() || !m_reading)
+        return;
+    exportReadingPicture(m_desktop, *m_reading, m_history);
+}
+
+void ResultWindow::saveShownReading()
+{
+    if (acceptsCommands() && m_reading)
+        saveReading(m_desktop, *m_reading, m_history);
+}
+
+void ResultWindow::openDroppedReading(const QString& path)
+{
+    if (!acceptsCommands())
+        return;
+    if (const std::optional<Reading> reading = openReadingFile(m_desktop, path, m_history)) {
+        m_ended = true;
+        emit readingOpened(*reading);
+    }
 }
 
 void ResultWindow::showReportMenu(const QPoint& position)
@@ -165,7 +219,9 @@ void ResultWindow::showReportMenu(const QPoint& position)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(m_printAction);
+    menu->addAction(m_previewAction);
     menu->addAction(m_exportAction);
+    menu->addAction(m_exportPictureAction);
     menu->popup(m_ui->reportView->viewport()->mapToGlobal(position));
 }
 

@@ -20,6 +20,8 @@ class ResultWindow;
 
 namespace beadstar {
 
+class FileHistory;
+
 // Shows one reading: the sign's profile on the first tab, the report on the
 // second. It computes nothing; the reading is written into it before it is
 // shown.
@@ -30,7 +32,9 @@ class ResultWindow : public QMainWindow
 public:
     // An empty window, as laid out, that shows no reading until it is given
     // one; it can be built ahead of time.
-    explicit ResultWindow(Desktop& desktop, QWidget* parent = nullptr);
+    // With a file history, Save and the exports start in the folder last
+    // used for their kind of file, and a saved reading joins the recent ones.
+    explicit ResultWindow(Desktop& desktop, FileHistory* history = nullptr, QWidget* parent = nullptr);
     ~ResultWindow() override;
 
     // Shows the reading: the profile of its sun sign on the first tab (the
@@ -38,9 +42,13 @@ public:
     // Save, Print and Export then take this reading.
     void showReading(const Reading& reading);
 
-    // The reading on paper: the report box's menu and Ctrl+P.
+    // The reading on paper: the report box's menu and Ctrl+P, and the same
+    // pages in a preview first (Ctrl+Shift+P).
     void printReport();
+    void previewReport();
     void exportReport();
+    // The reading as one picture to pass on (Export as Picture).
+    void exportReportPicture();
 
     // False once a command has ended the window (Back, Exit, the close box)
     // and while a modal dialog runs: commands that arrive then are dropped.
@@ -48,6 +56,11 @@ public:
 
 signals:
     void backRequested();
+    // A saved reading dropped on the window passed Open's checks: it is the
+    // one to show now.
+    void readingOpened(const beadstar::Reading& reading);
+    // Help → Switch Application Language….
+    void languageSwitchRequested();
     // The window is closing (close box, Exit or Back).
     void leaving();
 
@@ -63,12 +76,17 @@ private:
     QList<QLabel*> profileValues() const;
     void setReportReadOnly(bool readOnly);
     void showReportMenu(const QPoint& position);
+    void saveShownReading();
+    void openDroppedReading(const QString& path);
 
     Desktop& m_desktop;
+    FileHistory* m_history;
     std::optional<Reading> m_reading;
     std::unique_ptr<Ui::ResultWindow> m_ui;
     QAction* m_printAction = nullptr;
+    QAction* m_previewAction = nullptr;
     QAction* m_exportAction = nullptr;
+    QAction* m_exportPictureAction = nullptr;
     bool m_ended = false;
     bool m_leavingAnnounced = false;
 };

@@ -3,6 +3,8 @@
 
 #include "ui/theme.h"
 
+#include "report/scriptfaces.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -207,6 +209,19 @@ void makeRoomForText(QLabel& label)
         return;
     const QRect parent = label.parentWidget()->rect();
     const Qt::Alignment vertical = label.alignment() & Qt::AlignVertical_Mask;
+    // A line of a taller script first gets its own line's height: in a box
+    // shorter than its line, Qt leaves out an underline (a link's) that
+    // would fall below the box, so the letters alone could not show it.
+    if (!label.wordWrap() && label.sizeHint().height() > label.height()) {
+        const int missing = label.sizeHint().height() - label.height();
+        const int above = vertical == Qt::AlignVCenter ? missing / 2 : vertical == Qt::AlignBottom ? missing : 0;
+        QRect box = label.geometry().adjusted(0, -above, 0, missing - above);
+        if (box.top() < parent.top())
+            box.moveTop(parent.top());
+        if (box.bottom() > parent.bottom())
+            box.moveBottom(parent.bottom());
+        label.setGeometry(box);
+    }
     for (int step = 0; step < 8; ++step) {
         int above = 0;
         int below = 0;
@@ -281,11 +296,12 @@ void putPagesOverPane(QTabWidget& tabs)
 
 void installFontSubstitutes()
 {
-    // DejaVu Sans draws every Latin text; it has no Devanagari, so Hindi
-    // falls to Lohit Devanagari, named here rather than left to fontconfig so
-    // that the windows, laid out and checked with it, look the same wherever
-    // other Devanagari fonts happen to be installed.
-    const QStringList faces{u"DejaVu Sans"_s, u"Lohit Devanagari"_s};
+    // DejaVu Sans draws every Latin text; it has none of the Indian
+    // scripts, so each of them falls to its own face, named here rather than
+    // left to fontconfig so that the windows, laid out and checked with them,
+    // look the same wherever other fonts of those scripts happen to be
+    // installed. Qt opens a face only when a text needs it.
+    const QStringList faces = QStringList{latinFace()} + scriptFaces();
     QFont::insertSubstitutions(QString::fromUtf16(kVerdana), faces);
     QFont::insertSubstitutions(QString::fromUtf16(kSansSerif), faces);
 }

@@ -4,36 +4,99 @@
 #include "ui/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QSettings>
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
 
-void installTranslations()
+namespace {
+
+constexpr auto kCatalogues = u":/i18n";
+constexpr auto kLanguageKey = u"Settings/Language";
+
+// The translators this file installed, so that a second call replaces them.
+// They belong to the application object and end with it.
+QList<QPointer<QTranslator>>& installed()
+{
+    static QList<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+bool install(const QLocale& locale, const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, name, u"_"_s, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed().append(translator);
+    return true;
+}
+
+} // namespace
+
+QStringList spokenLanguages()
+{
+    QStringList codes;
+    const QStringList files =
+        QDir(QString::fromUtf16(kCatalogues)).entryList({u"beadstar_*.qm"_s}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        codes << file.sliced(9).chopped(3);
+    return codes;
+}
+
+QString nativeLanguageName(const QString& languageCode)
+{
+    const QString name = QLocale(languageCode).nativeLanguageName();
+    return name.isEmpty() ? languageCode : name;
+}
+
+void installTranslations(const QString& languageCode)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr)
         return;
-    const QLocale locale = QLocale::system();
-    // The program's own texts are compiled in; a language without a file
-    // leaves the English source texts in place.
-    auto* own = new QTranslator(application);
-    if (!own->load(locale, u"beadstar"_s, u"_"_s, u":/i18n"_s)) {
-        delete own;
-        return;
+    for (const QPointer<QTranslator>& translator : std::exchange(installed(), {})) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
-    QCoreApplication::installTranslator(own);
-    // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) in the
-    // same language, where the system has them; only then, so that a program
-    // shown in English never gets dialogs in another language.
-    auto* qt = new QTranslator(application);
-    if (qt->load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    const QLocale locale = languageCode.isEmpty() ? QLocale::system() : QLocale(languageCode);
+    // The program's own texts are compiled in; a language without them
+    // leaves the English source texts in place, Qt's own included, so that a
+    // program shown in English never gets dialogs in another language.
+    if (!install(locale, u"beadstar"_s, QString::fromUtf16(kCatalogues)))
+        return;
+    // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog): the
+    // system's translation where it has one, then the program's own, which
+    // is searched first.
+    install(locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(locale, u"qtbase"_s, QString::fromUtf16(kCatalogues));
+    if (!languageCode.isEmpty())
+        QLocale::setDefault(locale);
+}
+
+QString chosenLanguage(QSettings& settings)
+{
+    const QString code = settings.value(QString::fromUtf16(kLanguageKey)).toString();
+    return code == u"en" || spokenLanguages().contains(code) ? code : QString();
+}
+
+void storeChosenLanguage(QSettings& settings, const QString& languageCode)
+{
+    if (languageCode.isEmpty())
+        settings.remove(QString::fromUtf16(kLanguageKey));
     else
-        delete qt;
+        settings.setValue(QString::fromUtf16(kLanguageKey), languageCode);
+    settings.sync();
 }
 
 } // namespace beadstar

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -110,6 +111,8 @@ private slots:
     void shouldAnswerCommandLine();
     void shouldWriteEveryByteOrSayWhy_data();
     void shouldWriteEveryByteOrSayWhy();
+    void shouldWriteThePicture_data();
+    void shouldWriteThePicture();
     void shouldTellWhenNoDisplayIsNamed_data();
     void shouldTellWhenNoDisplayIsNamed();
     void shouldFindTheHomeFolder_data();
@@ -259,7 +262,8 @@ void CommandLineTest::shouldAnswerCommandLine()
     if (stdoutStart == usageLine()) {
         for (const QString& help :
              {u"The person's name."_s, u"The birth date, as YYYY-MM-DD."_s,
-              u"Write the reading as a PDF file instead of text."_s, u"A saved reading (.bsr) to open."_s})
+              u"Write the reading as a PDF file instead of text."_s, u"Write the reading as a PNG picture to share."_s,
+              u"A saved reading (.bsr) to open."_s})
             QVERIFY2(out.contains(help), qPrintable(help));
     }
 
@@ -373,6 +377,24 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy_data()
                                             << u"The reading was not written: The file "_s + kFolder +
                                                    u"/reading.pdf could not be written: No space left on device.\n"_s
                                             << false << QByteArray() << none;
+    // The picture takes the same care; the target keeps its name.
+    const QStringList pictureToTarget{u"--png"_s, kFolder + u"/reading.pdf"_s};
+    const QByteArray png = "\x89PNG\r\n";
+    QTest::newRow("png on standard output") << asha + QStringList{u"--png"_s, u"-"_s} << none << Output::Pipe
+                                            << Existing::Nothing << 0 << QString() << false << png << none;
+    QTest::newRow("png on standard output, full device")
+        << asha + QStringList{u"--png"_s, u"-"_s} << none << Output::FullDevice << Existing::Nothing << 1 << full
+        << false << QByteArray() << none;
+    QTest::newRow("png on standard output by its name")
+        << asha + QStringList{u"--png"_s, u"/proc/self/fd/1"_s} << none << Output::Pipe << Existing::Nothing << 0
+        << QString() << false << png << none;
+    QTest::newRow("png into a FIFO") << asha + pictureToTarget << none << Output::Pipe << Existing::Fifo << 0
+                                     << QString() << false << png << none;
+    QTest::newRow("png into a full device")
+        << asha + pictureToTarget << none << Output::Pipe << Existing::FullDevice << 1
+        << u"The reading was not written: The file "_s + kFolder +
+               u"/reading.pdf could not be written: No space left on device.\n"_s
+        << false << QByteArray() << none;
 
     // Qt would warn about the missing runtime folder and make one in the
     // temporary folder; Devanagari would bring a warning per font size.
@@ -530,6 +552,81 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
     expectedEntries.sort();
     QCOMPARE(entriesOf(folder.path()), expectedEntries);
     QCOMPARE(filesUnder(home.path()), QStringList());
+}
+
+void CommandLineTest::shouldWriteThePicture_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=value to set, NAME alone to remove
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stderrText");
+    QTest::addColumn<QString>("picture"); // written, relative to the folder; "-" on standard output
+
+    const QStringList asha = readingArguments(u"Asha Verma"_s, u"1991-08-09"_s);
+    const QStringList none;
+    QTest::newRow("into a file") << asha + QStringList{u"--png"_s, kFolder + u"/Asha.png"_s} << none << 0 << QString()
+                                 << u"Asha.png"_s;
+    QTest::newRow("on standard output") << asha + QStringList{u"--png"_s, u"-"_s} << none << 0 << QString() << u"-"_s;
+    QTest::newRow("Hindi, without a runtime folder")
+        << asha + QStringList{u"--png"_s, kFolder + u"/Asha.png"_s}
+        << QStringList{u"XDG_RUNTIME_DIR"_s, u"TMPDIR="_s + kFolder, u"LANGUAGE=hi"_s} << 0 << QString()
+        << u"Asha.png"_s;
+    QTest::newRow("into a missing folder") << asha + QStringList{u"--png"_s, kFolder + u"/gone/Asha.png"_s} << none << 1
+                                           << u"The reading was not written: The file "_s + kFolder +
+                                                  u"/gone/Asha.png could not be created: No such file or directory.\n"_s
+                                           << QString();
+    QTest::newRow("without a file name") << asha + QStringList{u"--png"_s, QString()} << none << 2
+                                         << u"Please give a file name after --png, or - for standard output.\n"_s
+                                         << QString();
+    QTest::newRow("alone") << QStringList{u"--png"_s, kFolder + u"/Asha.png"_s} << none << 2
+                           << u"Please give both --name and --birth-date.\n"_s << QString();
+    QTest::newRow("with --pdf") << asha + QStringList{u"--png"_s, u"a.png"_s, u"--pdf"_s, u"a.pdf"_s} << none << 2
+                                << u"Please give either --pdf or --png, not both.\n"_s << QString();
+}
+
+// The reading as a picture to share, from the command line: written as
+// --pdf writes its PDF, with the same exit codes.
+void CommandLineTest::shouldWriteThePicture()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stderrText);
+    QFETCH(QString, picture);
+
+    QTemporaryDir folder;
+    QTemporaryDir home;
+    QVERIFY(folder.isValid() && home.isValid());
+    arguments.replaceInStrings(kFolder, folder.path());
+    environment.replaceInStrings(kFolder, folder.path());
+    stderrText.replace(kFolder, folder.path());
+    QProcessEnvironment childEnv = childEnvironment(home.path());
+    for (const QString& entry : std::as_const(environment)) {
+        if (entry.contains(u'='))
+            childEnv.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        else
+            childEnv.remove(entry);
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(childEnv);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(BEADSTAR_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray out = program.readAllStandardOutput();
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), stderrText);
+    QCOMPARE(program.exitCode(), exitCode);
+    QCOMPARE(filesUnder(home.path()), QStringList());
+    const QStringList written = picture.isEmpty() || picture == u"-" ? QStringList() : QStringList{picture};
+    QCOMPARE(filesUnder(folder.path()), written);
+    QCOMPARE(out.isEmpty(), picture != u"-");
+    if (picture.isEmpty())
+        return;
+    const QImage image = picture == u"-" ? QImage::fromData(out, "PNG") : QImage(folder.filePath(picture), "PNG");
+    QCOMPARE(image.width(), 1080);
+    QVERIFY(image.height() > image.width());
 }
 
 void CommandLineTest::shouldTellWhenNoDisplayIsNamed_data()

@@ -13,6 +13,8 @@
 #include <QQueue>
 #include <QTextDocument>
 
+#include <memory>
+
 namespace beadstar::testing {
 
 // A desktop that records what the program asked and answers from queues.
@@ -32,6 +34,16 @@ public:
     QList<QUrl> openedUrls;
     QQueue<bool> yesNoAnswers;
     QQueue<QString> fileNames;
+    // Lists offered (label, items, the one chosen at first) and the indexes
+    // chosen in them; an empty queue cancels.
+    struct List
+    {
+        QString label;
+        QStringList items;
+        int current = -1;
+    };
+    QList<List> lists;
+    QQueue<int> listChoices;
     QQueue<double> randoms;
     QDate todayDate = QDate(2026, 12, 13);
     int quitCalls = 0;
@@ -39,6 +51,15 @@ public:
     // printed over.
     QStringList printed;
     QList<QWidget*> printParents;
+    // What was shown in the print preview and the window it was shown over;
+    // with printFromPreview the person then prints from the preview, which
+    // adds to printed as well.
+    QStringList previewed;
+    QList<QWidget*> previewParents;
+    bool printFromPreview = false;
+    // A copy of every document handed to print or printPreview, pictures
+    // included, in order.
+    QList<std::shared_ptr<QTextDocument>> documents;
     // When set, every dialog runs an event loop of its own for a moment, as a
     // real one does while it is up, so that events queued before it are
     // delivered while the caller waits for its answer.
@@ -57,6 +78,12 @@ public:
     }
     QString getSaveFileName(const FileDialogRequest& request) override { return nextFileName(request); }
     QString getOpenFileName(const FileDialogRequest& request) override { return nextFileName(request); }
+    std::optional<int> chooseFromList(const QString& label, const QStringList& items, int current) override
+    {
+        lists.append({label, items, current});
+        runDialogLoop();
+        return listChoices.isEmpty() ? std::nullopt : std::optional<int>(listChoices.dequeue());
+    }
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
     QDate today() override { return todayDate; }
     double randomUnit() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
@@ -64,8 +91,21 @@ public:
     {
         printed << document.toPlainText();
         printParents << parent;
+        documents << std::shared_ptr<QTextDocument>(document.clone());
         runDialogLoop();
         return true;
+    }
+    bool printPreview(QTextDocument& document, QWidget* parent) override
+    {
+        previewed << document.toPlainText();
+        previewParents << parent;
+        documents << std::shared_ptr<QTextDocument>(document.clone());
+        runDialogLoop();
+        if (printFromPreview) {
+            printed << document.toPlainText();
+            printParents << parent;
+        }
+        return printFromPreview;
     }
     void quit() override { ++quitCalls; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/pdftools.h"
 #include "platform/systemdesktop.h"
 
 #include <QApplication>
@@ -10,9 +11,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -59,6 +64,10 @@ private slots:
     void openTakesTheFileAsTyped();
     void openDialogTakesTheFileAsTyped_data();
     void openDialogTakesTheFileAsTyped();
+    void fileDialogsStartWhereAsked_data();
+    void fileDialogsStartWhereAsked();
+    void previewShowsThePagesPrintPrints_data();
+    void previewShowsThePagesPrintPrints();
     void openUrlHandsOver();
     void clockAndRandom();
     void quitEndsTheEventLoop(); // last: it ends the loops of this process
@@ -245,6 +254,132 @@ void TestSystemDesktop::openDialogTakesTheFileAsTyped()
     QVERIFY2(!refused, "The dialog refused the name");
     QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(dir.filePath(taken)).canonicalFilePath());
     QCOMPARE(QFileInfo(chosen).fileName(), taken);
+}
+
+void TestSystemDesktop::fileDialogsStartWhereAsked_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("start"); // in the folder; empty: the folder itself
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("save, a name proposed") << true << u"Asha Rao - Leo.bsr"_s << u"Asha Rao - Leo.bsr"_s;
+    QTest::newRow("save, a folder") << true << QString() << QString();
+    QTest::newRow("open, a folder") << false << QString() << QString();
+}
+
+void TestSystemDesktop::fileDialogsStartWhereAsked()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, start);
+    QFETCH(QString, selected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileDialogRequest request{u"Beadstar"_s, u"Beadstar (*.bsr)"_s, u"bsr"_s, save, !save};
+    request.startPath = start.isEmpty() ? dir.path() : dir.filePath(start);
+    QString folder;
+    QString nameBox;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        folder = dialog->directory().absolutePath();
+        if (auto* box = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
+            nameBox = box->text();
+        dialog->reject();
+    });
+
+    beadstar::SystemDesktop desktop;
+    QCOMPARE(save ? desktop.getSaveFileName(request) : desktop.getOpenFileName(request), QString());
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(nameBox, selected);
+}
+
+namespace {
+
+// Answers the print dialog that comes up (over whatever else is up) by
+// printing into the PDF file path, or cancels it when it cannot print to a
+// file here.
+void printToFileWhenAsked(const QString& path)
+{
+    QTimer::singleShot(0, qApp, [path] {
+        QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr);
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* fileName = dialog->findChild<QLineEdit*>(u"filename"_s);
+        if (fileName == nullptr) {
+            dialog->reject();
+            return;
+        }
+        fileName->setText(path);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+void TestSystemDesktop::previewShowsThePagesPrintPrints_data()
+{
+    QTest::addColumn<bool>("printFromPreview");
+    QTest::newRow("closed") << false;
+    QTest::newRow("printed from the preview") << true;
+}
+
+// The real preview and print dialogs, printing into PDF files: the preview
+// shows as many pages as Print prints, and printing from it prints them.
+void TestSystemDesktop::previewShowsThePagesPrintPrints()
+{
+    QFETCH(bool, printFromPreview);
+    QSKIP_WITHOUT_POPPLER();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QTextDocument document;
+    QString text;
+    for (int line = 1; line <= 200; ++line)
+        text += u"Line %1 of the reading\n"_s.arg(line);
+    document.setPlainText(text);
+    document.setMetaInformation(QTextDocument::DocumentTitle, u"Beadstar: Asha Rao"_s);
+    beadstar::SystemDesktop desktop;
+
+    const QString printedPdf = dir.filePath(u"printed.pdf"_s);
+    printToFileWhenAsked(printedPdf);
+    const bool printed = desktop.print(document, nullptr);
+    if (!QFileInfo::exists(printedPdf))
+        QSKIP("The print dialog cannot print into a file here");
+    QVERIFY(printed);
+    const int printedPages = beadstar::testing::pageCount(printedPdf);
+    QVERIFY(printedPages > 1);
+
+    const QString previewPdf = dir.filePath(u"preview.pdf"_s);
+    int shownPages = -1;
+    QString documentName;
+    whenModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        QVERIFY(preview != nullptr);
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages != nullptr);
+        shownPages = pages->pageCount();
+        documentName = preview->printer()->docName();
+        if (!printFromPreview) {
+            preview->reject();
+            return;
+        }
+        printToFileWhenAsked(previewPdf);
+        for (QAction* action : preview->findChildren<QAction*>()) {
+            if (action->text() == u"Print"_s) {
+                action->trigger();
+                return;
+            }
+        }
+        QFAIL("The preview offers no Print");
+    });
+    QCOMPARE(desktop.printPreview(document, nullptr), printFromPreview);
+
+    QCOMPARE(shownPages, printedPages);
+    QCOMPARE(documentName, u"Beadstar: Asha Rao"_s);
+    QCOMPARE(QFileInfo::exists(previewPdf), printFromPreview);
+    if (printFromPreview) {
+        QCOMPARE(beadstar::testing::pageCount(previewPdf), printedPages);
+        QCOMPARE(beadstar::testing::pageText(previewPdf), beadstar::testing::pageText(printedPdf));
+    }
 }
 
 void TestSystemDesktop::openUrlHandsOver()

@@ -4,14 +4,18 @@
 #include "common/fakedesktop.h"
 #include "common/signs.h"
 #include "common/windowtesting.h"
+#include "core/birthdetails.h"
 #include "core/linktexts.h"
 #include "core/signtable.h"
 #include "core/translation.h"
+#include "platform/systemdesktop.h"
 #include "readingfile/readingfile.h"
 #include "ui/aboutdialog.h"
 #include "ui/beadstarapp.h"
 #include "ui/farewellwindow.h"
+#include "ui/linklabel.h"
 #include "ui/mainwindow.h"
+#include "ui/readingflows.h"
 #include "ui/resultwindow.h"
 #include "ui/translations.h"
 
@@ -19,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -49,18 +55,37 @@ namespace beadstar {
 
 namespace {
 
-enum class Language
+// The script each language of the program is written in.
+QChar::Script scriptOf(const QString& language)
 {
-    English,
-    Hindi,
-};
+    static const QHash<QString, QChar::Script> scripts{
+        {u"hi"_s, QChar::Script_Devanagari}, {u"mr"_s, QChar::Script_Devanagari}, {u"ne"_s, QChar::Script_Devanagari},
+        {u"bn"_s, QChar::Script_Bengali},    {u"gu"_s, QChar::Script_Gujarati},   {u"pa"_s, QChar::Script_Gurmukhi},
+        {u"or"_s, QChar::Script_Oriya},      {u"te"_s, QChar::Script_Telugu},     {u"ta"_s, QChar::Script_Tamil},
+        {u"kn"_s, QChar::Script_Kannada},    {u"ml"_s, QChar::Script_Malayalam},
+    };
+    if (!scripts.contains(language))
+        qFatal("no script known for the language %s", qPrintable(language));
+    return scripts.value(language);
+}
+
+bool hasScript(const QString& text, QChar::Script script)
+{
+    for (const QChar c : text)
+        if (c.script() == script)
+            return true;
+    return false;
+}
 
 bool hasDevanagari(const QString& text)
 {
-    for (const QChar c : text)
-        if (c.script() == QChar::Script_Devanagari)
-            return true;
-    return false;
+    return hasScript(text, QChar::Script_Devanagari);
+}
+
+// English and every language whose catalogue the program carries.
+QStringList everyLanguage()
+{
+    return QStringList{u"en"_s} + spokenLanguages();
 }
 
 // A source or translation element's text; the file writes control characters
@@ -79,14 +104,14 @@ QString readTsText(QXmlStreamReader& xml)
     return text;
 }
 
-// The Hindi file as the translator wrote it: each source text with its
+// A language's file as its translator wrote it: each source text with its
 // translations (one per context it is used in).
-QMultiHash<QString, QString> readHindiFile()
+QMultiHash<QString, QString> readTranslationFile(const QString& language)
 {
     QMultiHash<QString, QString> translations;
-    QFile file(QStringLiteral(BEADSTAR_SOURCE_DIR "/translations/beadstar_hi.ts"));
+    QFile file(QStringLiteral(BEADSTAR_SOURCE_DIR "/translations/beadstar_%1.ts").arg(language));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the Hindi translation");
+        qFatal("cannot read the translation %s", qPrintable(language));
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
@@ -99,35 +124,36 @@ QMultiHash<QString, QString> readHindiFile()
             translations.insert(source, readTsText(xml));
     }
     if (xml.hasError() || translations.isEmpty())
-        qFatal("the Hindi translation does not parse: %s", qPrintable(xml.errorString()));
+        qFatal("the translation does not parse: %s", qPrintable(xml.errorString()));
     return translations;
 }
 
-const QMultiHash<QString, QString>& hindiFile()
+const QMultiHash<QString, QString>& translationFile(const QString& language)
 {
-    static const QMultiHash<QString, QString> translations = readHindiFile();
-    return translations;
+    static QHash<QString, QMultiHash<QString, QString>> files;
+    if (!files.contains(language))
+        files.insert(language, readTranslationFile(language));
+    return files[language];
 }
 
-// The one Hindi text the file gives for source (the same in every context).
-QString hindiOf(const QString& source)
+// The one text language's file gives for source (the same in every context).
+QString translationOf(const QString& language, const QString& source)
 {
-    const QStringList all = hindiFile().values(source);
+    const QStringList all = translationFile(language).values(source);
     if (all.isEmpty())
-        qFatal("no Hindi for %s", qPrintable(source));
+        qFatal("no %s for %s", qPrintable(language), qPrintable(source));
     return all.first();
 }
 
-// Switches the program's language the way a start in that language would:
-// the translators are those installTranslations() chooses from LANGUAGE.
-void useLanguage(Language language)
+QString hindiOf(const QString& source)
 {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    if (language == Language::Hindi)
-        installTranslations();
+    return translationOf(u"hi"_s, source);
+}
+
+// Switches the program's language the way a start in that language would.
+void useLanguage(const QString& language)
+{
+    installTranslations(language);
 }
 
 // A text a person reads in a window, with the widget that shows it.
@@ -326,9 +352,81 @@ QStringList windowNames()
     return names;
 }
 
+// Every text a person can read in widget and its children: labels, buttons
+// and their tips, group and tab titles, menu entries, list entries and
+// column titles, the window's title. Names of files and folders, which the
+// file dialog lists, are the person's own and are left out.
+QStringList readableTexts(const QWidget& widget)
+{
+    QStringList texts{widget.windowTitle()};
+    const QList<const QWidget*> widgets = [&widget] {
+        QList<const QWidget*> all{&widget};
+        for (const QWidget* child : widget.findChildren<QWidget*>())
+            all << child;
+        return all;
+    }();
+    for (const QWidget* child : widgets) {
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            texts << button->text() << button->toolTip();
+        if (const auto* box = qobject_cast<const QGroupBox*>(child))
+            texts << box->title();
+        if (const auto* bar = qobject_cast<const QTabBar*>(child))
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i);
+        if (const auto* header = qobject_cast<const QHeaderView*>(child); header && header->model())
+            for (int i = 0; i < header->count(); ++i)
+                texts << header->model()->headerData(i, header->orientation()).toString();
+        if (const auto* list = qobject_cast<const QComboBox*>(child); list && !list->isEditable())
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->itemText(i).startsWith(u'/'))
+                    texts << list->itemText(i);
+        for (const QAction* action : child->actions())
+            texts << action->text().section(u'\t', 0, 0);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The English words a text still holds once what is the same in every
+// language is taken out: names (Beadstar, the person's, the sites'),
+// PDF, a file's extension, mnemonics, numbers and key names.
+QStringList englishLeftIn(const QString& text)
+{
+    QString rest = text;
+    rest.remove(QRegularExpression(u"\\(&\\w\\)"_s));
+    rest.remove(QRegularExpression(u"\\S+\\.\\S+"_s)); // addresses, *.bsr
+    rest.remove(QRegularExpression(u"<[^>]*>"_s));     // rich text's tags
+    for (const QString& name : {u"Beadstar"_s, u"Meera"_s, u"PDF"_s, u"Starloom"_s, u"Softwares"_s, u"Ctrl"_s,
+                                u"Shift"_s, u"Alt"_s, u"CUPS"_s, u"PostScript"_s, u"Qt"_s})
+        rest.remove(name);
+    QStringList words;
+    for (const QRegularExpressionMatch& match : QRegularExpression(u"[A-Za-z]{2,}"_s).globalMatch(rest))
+        words << match.captured();
+    return words;
+}
+
+// Runs act, which opens a modal window, and collects what it shows.
+QStringList textsOfModal(const std::function<void()>& act)
+{
+    QStringList texts;
+    QTimer::singleShot(200, [&texts] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            texts = readableTexts(*modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    act();
+    return texts;
+}
+
 } // namespace
 
-class TestHindi : public QObject
+class TestLanguages : public QObject
 {
     Q_OBJECT
 
@@ -338,14 +436,19 @@ private slots:
 
     void shouldFitEveryText_data();
     void shouldFitEveryText();
-    void shouldShowHindiWhereTranslated_data();
-    void shouldShowHindiWhereTranslated();
-    void shouldReadInHindiAndKeepEnglishKeys();
+    void shouldShowTranslationWhereTranslated_data();
+    void shouldShowTranslationWhereTranslated();
+    void shouldReadInLanguageAndKeepEnglishKeys_data();
+    void shouldReadInLanguageAndKeepEnglishKeys();
+    void shouldUnderlineEveryLink_data();
+    void shouldUnderlineEveryLink();
+    void shouldLeaveNoEnglish_data();
+    void shouldLeaveNoEnglish();
     void shouldOpenInOneLanguageWhatWasSavedInTheOther_data();
     void shouldOpenInOneLanguageWhatWasSavedInTheOther();
 };
 
-void TestHindi::initTestCase()
+void TestLanguages::initTestCase()
 {
     BeadstarApp::prepareApplication();
     // LANGUAGE=hi, set before the application existed, chose Hindi.
@@ -353,27 +456,26 @@ void TestHindi::initTestCase()
     QVERIFY(hasDevanagari(hindiOf(u"Personal Details"_s)));
 }
 
-void TestHindi::cleanup()
+void TestLanguages::cleanup()
 {
-    useLanguage(Language::Hindi);
+    useLanguage(u"hi"_s);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestHindi::shouldFitEveryText_data()
+void TestLanguages::shouldFitEveryText_data()
 {
-    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    // English too: the rule that Hindi must meet is the one the English
-    // windows were laid out to.
-    for (const QString& window : windowNames()) {
-        QTest::addRow("%s, English", qPrintable(window)) << Language::English << window;
-        QTest::addRow("%s, Hindi", qPrintable(window)) << Language::Hindi << window;
-    }
+    // English too: the rule that every language must meet is the one the
+    // English windows were laid out to.
+    for (const QString& language : everyLanguage())
+        for (const QString& window : windowNames())
+            QTest::addRow("%s, %s", qPrintable(window), qPrintable(language)) << language << window;
 }
 
-void TestHindi::shouldFitEveryText()
+void TestLanguages::shouldFitEveryText()
 {
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     QFETCH(QString, window);
     useLanguage(language);
     Windows windows;
@@ -390,43 +492,47 @@ void TestHindi::shouldFitEveryText()
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
 }
 
-void TestHindi::shouldShowHindiWhereTranslated_data()
+void TestLanguages::shouldShowTranslationWhereTranslated_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const QString& window : windowNames())
-        QTest::addRow("%s", qPrintable(window)) << window;
+    for (const QString& language : spokenLanguages())
+        for (const QString& window : windowNames())
+            QTest::addRow("%s, %s", qPrintable(window), qPrintable(language)) << language << window;
 }
 
 // Each text is compared with what the same window shows in English: a text
 // the file translates is shown as translated, and a composed one carries
-// Devanagari unless its English needs no translation at all.
-void TestHindi::shouldShowHindiWhereTranslated()
+// the language's script unless its English needs no translation at all.
+void TestLanguages::shouldShowTranslationWhereTranslated()
 {
+    QFETCH(QString, language);
     QFETCH(QString, window);
     QHash<QString, QString> english;
     {
-        useLanguage(Language::English);
+        useLanguage(u"en"_s);
         Windows windows;
         for (const ShownText& text : shownTexts(*windows.show(window)))
             english.insert(text.name, text.text);
     }
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    useLanguage(Language::Hindi);
+    useLanguage(language);
     Windows windows;
-    const QList<ShownText> hindi = shownTexts(*windows.show(window));
-    QStringList hindiNames;
-    for (const ShownText& text : hindi)
-        hindiNames << text.name;
+    const QList<ShownText> translatedTexts = shownTexts(*windows.show(window));
+    QStringList translatedNames;
+    for (const ShownText& text : translatedTexts)
+        translatedNames << text.name;
     QStringList englishNames = english.keys();
-    hindiNames.sort();
+    translatedNames.sort();
     englishNames.sort();
-    QVERIFY2(hindiNames == englishNames, qPrintable(hindiNames.join(u' ') + u"\n"_s + englishNames.join(u' ')));
+    QVERIFY2(translatedNames == englishNames,
+             qPrintable(translatedNames.join(u' ') + u"\n"_s + englishNames.join(u' ')));
 
     QStringList untranslated;
-    for (const ShownText& text : hindi) {
+    for (const ShownText& text : translatedTexts) {
         QVERIFY2(english.contains(text.name), qPrintable(text.name));
         const QString source = english.value(text.name);
-        const QStringList translations = hindiFile().values(source);
+        const QStringList translations = translationFile(language).values(source);
         if (!translations.isEmpty()) {
             if (!translations.contains(text.text))
                 untranslated << u"%1: \"%2\" instead of \"%3\""_s.arg(text.name, text.text, translations.first());
@@ -439,15 +545,27 @@ void TestHindi::shouldShowHindiWhereTranslated()
         // put together from translated pieces.
         const bool hasWords = source.contains(QRegularExpression(u"[A-Za-z]{3,}"_s));
         const bool isAddress = source.contains(QRegularExpression(u"^\\S+\\.\\S+$"_s));
-        if (hasWords && !isAddress && !hasDevanagari(text.text))
+        if (hasWords && !isAddress && !hasScript(text.text, scriptOf(language)))
             untranslated << u"%1: \"%2\""_s.arg(text.name, text.text);
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 }
 
-void TestHindi::shouldReadInHindiAndKeepEnglishKeys()
+void TestLanguages::shouldReadInLanguageAndKeepEnglishKeys_data()
 {
-    useLanguage(Language::Hindi);
+    QTest::addColumn<QString>("language");
+    for (const QString& language : spokenLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+void TestLanguages::shouldReadInLanguageAndKeepEnglishKeys()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    const QChar::Script script = scriptOf(language);
+    const auto translated = [&language](const QString& source) {
+        return translationOf(language, source);
+    };
     Windows windows;
     windows.startApp();
 
@@ -462,38 +580,135 @@ void TestHindi::shouldReadInHindiAndKeepEnglishKeys()
                                leo.luckyDay, leo.birthStone, leo.quality, leo.compatibility, leo.famousPersons};
     for (int row = 0; row < 10; ++row) {
         const QString shown = result->findChild<QLabel*>(testing::kProfileValues[row])->text();
-        QCOMPARE(shown, hindiFile().value(english[row], english[row]));
+        QCOMPARE(shown, translationFile(language).value(english[row], english[row]));
     }
-    QVERIFY(hasDevanagari(result->findChild<QLabel*>(u"signValue"_s)->text()));
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(), hindiOf(leo.positiveTraits));
-    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(), hindiOf(leo.negativeTraits));
+    QVERIFY(hasScript(result->findChild<QLabel*>(u"signValue"_s)->text(), script));
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s)->toPlainText(),
+             translated(leo.positiveTraits));
+    QCOMPARE(result->findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)->toPlainText(),
+             translated(leo.negativeTraits));
 
     const QString report = result->findChild<QTextEdit*>(u"reportView"_s)->toPlainText();
-    const QString birthDate =
-        hindiOf(u"Date of Birth: %1 %2, %3"_s).arg(hindiOf(u"August"_s), QString::number(5), QString::number(1990));
+    const QString birthDate = translated(u"Date of Birth: %1 %2, %3"_s)
+                                  .arg(translated(u"August"_s), QString::number(5), QString::number(1990));
     QVERIFY2(report.contains(birthDate), qPrintable(birthDate));
-    QVERIFY(birthDate.startsWith(u"जन्म"_s));
+    QVERIFY(hasScript(birthDate, script));
     QVERIFY(!report.contains(u"August"_s));
     QVERIFY(!report.contains(u"Date of Birth"_s));
-    // Beyond the person's own name, the report reads in Hindi.
+    // Beyond the person's own name, the report reads in the language.
     const qsizetype latinLetters = QString(report).remove(u"Meera"_s).count(QRegularExpression(u"[A-Za-z]"_s));
-    const qsizetype devanagari = report.count(QRegularExpression(u"\\p{Devanagari}"_s));
-    QVERIFY2(devanagari > 20 * latinLetters,
-             qPrintable(u"%1 Latin, %2 Devanagari"_s.arg(latinLetters).arg(devanagari)));
+    const qsizetype native =
+        std::count_if(report.cbegin(), report.cend(), [script](QChar c) { return c.script() == script; });
+    QVERIFY2(native > 20 * latinLetters, qPrintable(u"%1 Latin, %2 in the script"_s.arg(latinLetters).arg(native)));
 }
 
-void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther_data()
+void TestLanguages::shouldUnderlineEveryLink_data()
 {
-    QTest::addColumn<Language>("savedIn");
-    QTest::addColumn<Language>("openedIn");
-    QTest::newRow("saved in Hindi, opened in English") << Language::Hindi << Language::English;
-    QTest::newRow("saved in English, opened in Hindi") << Language::English << Language::Hindi;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString& language : everyLanguage())
+        for (const QString& window : {u"about"_s, u"farewell 0"_s, u"result 8 0"_s})
+            QTest::addRow("%s, %s", qPrintable(window), qPrintable(language)) << language << window;
 }
 
-void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
+// A one-line link shows its underline, whole, inside its box: in some row
+// of the label the colour of the text runs along nearly all of the text.
+void TestLanguages::shouldUnderlineEveryLink()
 {
-    QFETCH(Language, savedIn);
-    QFETCH(Language, openedIn);
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    useLanguage(language);
+    Windows windows;
+    QWidget* shown = windows.show(window);
+    QStringList missing;
+    int links = 0;
+    for (LinkLabel* link : shown->findChildren<LinkLabel*>()) {
+        if (!link->isVisibleTo(shown) || link->wordWrap() || !link->font().underline() || link->text().isEmpty())
+            continue;
+        ++links;
+        const QImage image = link->grab().toImage();
+        const QRgb background = image.pixel(0, 0);
+        const int textWidth = qMin(link->width(), link->fontMetrics().horizontalAdvance(link->text()));
+        int longest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = image.pixel(x, y) == background ? 0 : run + 1;
+                longest = qMax(longest, run);
+            }
+        }
+        if (longest < textWidth * 8 / 10)
+            missing << u"%1: longest line %2 px of %3"_s.arg(link->objectName()).arg(longest).arg(textWidth);
+    }
+    QVERIFY(links > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+}
+
+void TestLanguages::shouldLeaveNoEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : spokenLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+// Every window, message, menu and Qt's own file dialog, read as a person of
+// that language reads it: no English is left but names and numbers.
+void TestLanguages::shouldLeaveNoEnglish()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    QHash<QString, QStringList> seen;
+    for (const QString& window : {u"main"_s, u"about"_s, u"farewell 0"_s, u"result 8 0"_s, u"result 8 1"_s}) {
+        Windows windows;
+        QWidget* shown = windows.show(window);
+        seen[window] = readableTexts(*shown);
+        if (window == u"main") {
+            std::unique_ptr<QMenu> menu(shown->findChild<QLineEdit*>(u"nameEdit"_s)->createStandardContextMenu());
+            seen[u"name field's menu"_s] = readableTexts(*menu);
+            for (QMenu* bar : shown->findChildren<QMenu*>())
+                seen[u"menu "_s + bar->objectName()] << readableTexts(*bar);
+        }
+        if (window == u"result 8 1") {
+            std::unique_ptr<QMenu> menu(shown->findChild<QTextEdit*>(u"reportView"_s)->createStandardContextMenu());
+            seen[u"report's menu"_s] = readableTexts(*menu);
+        }
+    }
+    SystemDesktop desktop;
+    seen[u"update question"_s] = textsOfModal([&desktop] {
+        desktop.askYesNo(MessageIcon::Information,
+                         QCoreApplication::translate("UpdateReminder",
+                                                     "There maybe an update to this software available\r"
+                                                     "Do you want to check for an update?"));
+    });
+    for (const BirthDetailsRefusal refusal :
+         {BirthDetailsRefusal::NameMissing, BirthDetailsRefusal::ImpossibleFebruaryDay,
+          BirthDetailsRefusal::ImpossibleThirtyDayMonthDay})
+        seen[u"refusal %1"_s.arg(int(refusal))] =
+            textsOfModal([&] { desktop.showMessage(MessageIcon::Critical, refusalMessage(refusal)); });
+    seen[u"file dialog"_s] = textsOfModal([&desktop] { desktop.getOpenFileName(openReadingDialog()); });
+
+    QStringList english;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+        for (const QString& text : it.value())
+            if (const QStringList words = englishLeftIn(text); !words.isEmpty())
+                english << u"%1: \"%2\" (%3)"_s.arg(it.key(), text, words.join(u' '));
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+}
+
+void TestLanguages::shouldOpenInOneLanguageWhatWasSavedInTheOther_data()
+{
+    QTest::addColumn<QString>("savedIn");
+    QTest::addColumn<QString>("openedIn");
+    QTest::newRow("saved in Hindi, opened in English") << u"hi"_s << u"en"_s;
+    QTest::newRow("saved in English, opened in Hindi") << u"en"_s << u"hi"_s;
+}
+
+void TestLanguages::shouldOpenInOneLanguageWhatWasSavedInTheOther()
+{
+    QFETCH(QString, savedIn);
+    QFETCH(QString, openedIn);
     useLanguage(savedIn);
     Windows windows;
     windows.startApp();
@@ -525,7 +740,7 @@ void TestHindi::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     const QString sign = result->findChild<QLabel*>(u"signValue"_s)->text();
     const QString caption = result->findChild<QLabel*>(u"signCaption"_s)->text();
     const QString report = result->findChild<QTextEdit*>(u"reportView"_s)->toPlainText();
-    if (openedIn == Language::English) {
+    if (openedIn == u"en"_s) {
         QCOMPARE(sign, u"Leo"_s);
         QCOMPARE(caption, u"Sign"_s);
         QVERIFY(report.contains(u"Date of Birth: August 5, 1990"_s));
@@ -549,8 +764,8 @@ int main(int argc, char* argv[])
     qputenv("LANGUAGE", "hi");
     QApplication application(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
-    beadstar::TestHindi test;
+    beadstar::TestLanguages test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_hindi.moc"
+#include "tst_languages.moc"

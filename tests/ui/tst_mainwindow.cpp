@@ -178,14 +178,21 @@ void TestMainWindow::shouldOfferMenus()
 {
     const auto* bar = m_window->menuBar();
     QCOMPARE(testing::menuBarTexts(*bar), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)), QStringList{u"E&xit"_s});
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)),
+             (QStringList{u"&Open\u2026"_s, u"Open &Recent"_s, u"-"_s, u"E&xit"_s}));
     QCOMPARE(testing::menuTexts(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
-                          u"&About Software"_s}));
-    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)), QStringList{u"exitAction"_s});
+                          u"Switch Application Language…"_s, u"&About Software"_s}));
+    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)),
+             (QStringList{u"openAction"_s, QString(), u"fileSeparator"_s, u"exitAction"_s}));
+    QCOMPARE(child<QMenu>(u"fileMenu"_s)->actions().at(1)->menu(), child<QMenu>(u"recentMenu"_s));
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"recentMenu"_s)), (QStringList{u"-"_s, u"&Clear List"_s}));
+    // The desktop's own keys for the commands every program has.
+    QCOMPARE(child<QAction>(u"openAction"_s)->shortcuts(), QKeySequence::keyBindings(QKeySequence::Open));
+    QVERIFY(child<QAction>(u"exitAction"_s)->shortcuts().contains(QKeySequence(u"Ctrl+Q"_s)));
     QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"onlineHelpAction"_s, u"visitUsAction"_s, u"helpSeparator1"_s, u"updateAction"_s,
-                          u"helpSeparator2"_s, u"aboutAction"_s}));
+                          u"helpSeparator2"_s, u"languageAction"_s, u"aboutAction"_s}));
     // Donate is a command on the bar itself, not a menu.
     QCOMPARE(bar->actions().last(), testing::findAction(*m_window, u"donateAction"_s));
     QVERIFY(!bar->actions().last()->menu());

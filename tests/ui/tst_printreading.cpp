@@ -8,9 +8,12 @@
 #include "ui/resultwindow.h"
 #include "ui/theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +22,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -51,6 +55,20 @@ QMenu* openReportMenu(QTextEdit& report)
     return nullptr;
 }
 
+// The resource names of the pictures in document, in order.
+QStringList pictureNames(const QTextDocument& document)
+{
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                names << format.toImageFormat().name();
+        }
+    }
+    return names;
+}
+
 QAction* actionByText(const QMenu& menu, const QString& text)
 {
     for (QAction* action : menu.actions())
@@ -60,7 +78,9 @@ QAction* actionByText(const QMenu& menu, const QString& text)
 }
 
 const QString kPrint = u"Print\u2026"_s;
+const QString kPreview = u"Print Preview\u2026"_s;
 const QString kExport = u"Export as PDF\u2026"_s;
+const QString kExportPicture = u"Export as Picture\u2026"_s;
 const QString kTitle = u"Asha Verma\nDate of Birth: August 9, 1991\nSun Sign: Leo\n"_s;
 
 } // namespace
@@ -79,6 +99,9 @@ private slots:
     void printFromMenuAndCtrlP_data();
     void printFromMenuAndCtrlP();
     void exportFromMenu();
+    void previewShowsWhatPrintPrints_data();
+    void previewShowsWhatPrintPrints();
+    void exportPictureFromMenu();
     void applicationHandsItsPrinterToTheResultWindow();
 
 private:
@@ -112,7 +135,16 @@ void TestPrintReading::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
 {
     QMenu* menu = openReportMenu(report());
     QVERIFY(menu);
-    QCOMPARE(readableTexts(*menu), (QStringList{u"Copy"_s, u"-"_s, u"Select All"_s, u"-"_s, kPrint, kExport}));
+    QCOMPARE(readableTexts(*menu),
+             (QStringList{u"Copy"_s, u"-"_s, u"Select All"_s, u"-"_s, kPrint, kPreview, kExport, kExportPicture}));
+    // The keys of Print and its preview show beside them.
+    for (const auto& [text, keys] :
+         {std::pair(kPrint, QKeySequence(QKeySequence::Print)), std::pair(kPreview, QKeySequence(u"Ctrl+Shift+P"_s))}) {
+        const QAction* action = actionByText(*menu, text);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), keys);
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+    }
 
     // The kept entries still work on the report.
     QAction* selectAll = actionByText(*menu, u"Select All"_s);
@@ -130,7 +162,8 @@ void TestPrintReading::menuBarIsUnchanged()
         QVERIFY(top->text() != kPrint && top->text() != kExport);
         if (const QMenu* menu = top->menu()) {
             const QStringList texts = readableTexts(*menu);
-            QVERIFY2(!texts.contains(kPrint) && !texts.contains(kExport), qPrintable(texts.join(u", "_s)));
+            for (const QString& command : {kPrint, kPreview, kExport, kExportPicture})
+                QVERIFY2(!texts.contains(command), qPrintable(texts.join(u", "_s)));
         }
     }
 }
@@ -207,6 +240,96 @@ void TestPrintReading::exportFromMenu()
     QCOMPARE(m_desktop.messages.first().icon, MessageIcon::Critical);
     QVERIFY(m_desktop.messages.first().text.contains(u"gone"_s));
     QVERIFY(m_desktop.printed.isEmpty());
+}
+
+void TestPrintReading::previewShowsWhatPrintPrints_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("printedFromPreview");
+    QTest::newRow("report menu, closed") << 0 << false;
+    QTest::newRow("Ctrl+Shift+P in the report, printed from the preview") << 1 << true;
+    QTest::newRow("Ctrl+Shift+P on the profile tab, closed") << 2 << false;
+}
+
+void TestPrintReading::previewShowsWhatPrintPrints()
+{
+    QFETCH(int, way);
+    QFETCH(bool, printedFromPreview);
+    m_desktop.printFromPreview = printedFromPreview;
+    switch (way) {
+    case 0: {
+        QMenu* menu = openReportMenu(report());
+        QVERIFY(menu);
+        QAction* preview = actionByText(*menu, kPreview);
+        QVERIFY(preview);
+        menu->close();
+        preview->trigger();
+        break;
+    }
+    case 1:
+        m_window->findChild<QTabWidget*>(u"readingTabs"_s)->setCurrentIndex(1);
+        report().setFocus();
+        QTest::keyClick(&report(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case 2:
+        m_window->findChild<QPushButton*>(u"saveButton"_s)->setFocus();
+        QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    }
+    QCOMPARE(m_desktop.previewed.size(), 1);
+    QCOMPARE(m_desktop.previewParents.first(), m_window.data());
+    QCOMPARE(m_desktop.printed.size(), printedFromPreview ? 1 : 0);
+    QVERIFY2(m_desktop.previewed.first().startsWith(kTitle), qPrintable(m_desktop.previewed.first().left(80)));
+
+    // Print itself, to hold the preview against.
+    m_window->printReport();
+    QCOMPARE(m_desktop.documents.size(), 2);
+    QTextDocument& previewed = *m_desktop.documents.first();
+    QTextDocument& printed = *m_desktop.documents.last();
+    QCOMPARE(previewed.toHtml(), printed.toHtml());
+    const QStringList pictures = pictureNames(printed);
+    QCOMPARE(pictures.size(), 3); // the sign and Leo's two beads
+    QCOMPARE(pictureNames(previewed), pictures);
+    for (const QString& name : pictures) {
+        const QImage shown = previewed.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+        QVERIFY2(!shown.isNull(), qPrintable(name));
+        QCOMPARE(shown, printed.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>());
+    }
+    // The same pages: laid out on the same paper, they break alike.
+    for (QTextDocument* document : {&previewed, &printed})
+        document->setPageSize(QSizeF(595, 842));
+    QVERIFY(printed.pageCount() > 1);
+    QCOMPARE(previewed.pageCount(), printed.pageCount());
+    for (QTextBlock a = previewed.begin(), b = printed.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next())
+        QCOMPARE(previewed.documentLayout()->blockBoundingRect(a), printed.documentLayout()->blockBoundingRect(b));
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void TestPrintReading::exportPictureFromMenu()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Asha.png"_s);
+    m_desktop.fileNames << path;
+    QMenu* menu = openReportMenu(report());
+    QVERIFY(menu);
+    QAction* exportPicture = actionByText(*menu, kExportPicture);
+    QVERIFY(exportPicture);
+    menu->close();
+    exportPicture->trigger();
+
+    QCOMPARE(m_desktop.fileRequests.size(), 1);
+    const FileDialogRequest& request = m_desktop.fileRequests.first();
+    QCOMPARE(request.title, u"Export as Picture"_s);
+    QCOMPARE(request.filter, u"PNG picture (*.png)"_s);
+    QCOMPARE(request.defaultSuffix, u"png"_s);
+    QVERIFY(request.confirmOverwrite);
+    QCOMPARE(QFileInfo(request.startPath).fileName(), u"Asha Verma - Leo.png"_s);
+    const QImage written(path, "PNG");
+    QCOMPARE(written.width(), 1080);
+    QVERIFY(written.height() > written.width());
+    QVERIFY(m_desktop.messages.isEmpty());
+    QVERIFY(m_desktop.printed.isEmpty() && m_desktop.previewed.isEmpty());
 }
 
 void TestPrintReading::applicationHandsItsPrinterToTheResultWindow()

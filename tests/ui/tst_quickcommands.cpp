@@ -187,6 +187,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow_data()
 
     const QList<std::pair<const char*, Command>> dialogs{
         {"Open", click(u"openButton"_s)},
+        {"Open from the menu", menuItem(u"openAction"_s)},
         {"About", menuItem(u"aboutAction"_s)},
     };
     const QList<std::pair<const char*, Command>> endings{
@@ -244,7 +245,10 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingResultWindow_data()
 
     const QList<std::pair<const char*, Command>> dialogs{
         {"Save", click(u"saveButton"_s)},
+        {"Save from the menu", menuItem(u"saveAction"_s)},
         {"Print", menuItem(u"printAction"_s)},
+        {"Print Preview", menuItem(u"printPreviewAction"_s)},
+        {"Export as Picture", menuItem(u"exportPictureAction"_s)},
         {"Export",
          [](QWidget& window) {
              testing::child<QAction>(window, u"exportPdfAction"_s)->trigger();
@@ -295,6 +299,10 @@ void TestQuickCommands::shouldSurviveRealDialogsUnderQuickCommands_data()
     QTest::newRow("Save, then Back") << true << click(u"saveButton"_s) << menuItem(u"backAction"_s)
                                      << u"ResultWindow"_s;
     QTest::newRow("Save, then close box") << true << click(u"saveButton"_s) << closeBox() << u"ResultWindow"_s;
+    QTest::newRow("Print Preview, then Back")
+        << true << menuItem(u"printPreviewAction"_s) << menuItem(u"backAction"_s) << u"ResultWindow"_s;
+    QTest::newRow("Print Preview, then close box")
+        << true << menuItem(u"printPreviewAction"_s) << closeBox() << u"ResultWindow"_s;
 }
 
 // The same through the desktop's own file dialogs, which belong to the

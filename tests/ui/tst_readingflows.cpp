@@ -8,10 +8,12 @@
 #include "core/textcodec.h"
 #include "readingfile/readingfile.h"
 #include "report/printablereport.h"
+#include "ui/filehistory.h"
 #include "ui/readingflows.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +83,7 @@ bool runningAsRoot()
 } // namespace
 
 Q_DECLARE_METATYPE(FileKind)
+Q_DECLARE_METATYPE(beadstar::FileHistory::Kind)
 Q_DECLARE_METATYPE(Reading)
 Q_DECLARE_METATYPE(std::optional<Reading>)
 
@@ -97,6 +100,8 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void exportAsksForAPdfNameAndReportsFailure();
+    void proposesANameInTheFolderLastUsed_data();
+    void proposesANameInTheFolderLastUsed();
 };
 
 void TestReadingFlows::saveWritesTheReading_data()
@@ -463,6 +468,81 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
     QVERIFY2(desktop.messages.first().text.startsWith(u"The reading was not exported."_s),
              qPrintable(desktop.messages.first().text));
     QVERIFY(desktop.messages.first().text.contains(QDir::toNativeSeparators(missing)));
+}
+
+void TestReadingFlows::proposesANameInTheFolderLastUsed_data()
+{
+    QTest::addColumn<FileHistory::Kind>("kind");
+    QTest::addColumn<Reading>("record");
+    QTest::addColumn<QString>("proposed");
+
+    const Reading asha{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    QTest::newRow("Save") << FileHistory::Kind::Reading << asha << u"Asha Rao - Leo.bsr"_s;
+    QTest::newRow("Save without a name") << FileHistory::Kind::Reading << signAlone(Sign::Leo) << u"Leo.bsr"_s;
+    QTest::newRow("Export as PDF") << FileHistory::Kind::Pdf << asha << u"Asha Rao - Leo.pdf"_s;
+    QTest::newRow("Export as Picture") << FileHistory::Kind::Picture << asha << u"Asha Rao - Leo.png"_s;
+}
+
+// Each kind of file starts where the last one of its kind went, over a
+// restart, and only there; Open starts where saved readings went.
+void TestReadingFlows::proposesANameInTheFolderLastUsed()
+{
+    QFETCH(FileHistory::Kind, kind);
+    QFETCH(Reading, record);
+    QFETCH(QString, proposed);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"family"_s);
+    QVERIFY(QDir().mkpath(folder));
+    auto settings = std::make_unique<QSettings>(dir.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    auto history = std::make_unique<FileHistory>(*settings);
+    FakeDesktop desktop;
+    // Where each kind's dialog starts, asked with Cancel.
+    const auto startOf = [&](FileHistory::Kind asked) {
+        switch (asked) {
+        case FileHistory::Kind::Reading:
+            saveReading(desktop, record, history.get());
+            break;
+        case FileHistory::Kind::Pdf:
+            exportReading(desktop, record, history.get());
+            break;
+        case FileHistory::Kind::Picture:
+            exportReadingPicture(desktop, record, history.get());
+            break;
+        }
+        return desktop.fileRequests.last().startPath;
+    };
+    const auto openStart = [&] {
+        openReading(desktop, history.get());
+        return desktop.fileRequests.last().startPath;
+    };
+    const QString home = FileHistory::defaultFolder();
+    QVERIFY(QFileInfo(home).isDir());
+
+    QCOMPARE(startOf(kind), QDir(home).filePath(proposed));
+    QCOMPARE(openStart(), home);
+
+    desktop.fileNames.enqueue(QDir(folder).filePath(u"chosen"_s));
+    startOf(kind);
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(u"chosen"_s)));
+    QCOMPARE(startOf(kind), QDir(folder).filePath(proposed));
+    for (FileHistory::Kind other : {FileHistory::Kind::Reading, FileHistory::Kind::Pdf, FileHistory::Kind::Picture}) {
+        if (other != kind)
+            QVERIFY(startOf(other).startsWith(home + u'/'));
+    }
+    QCOMPARE(openStart(), kind == FileHistory::Kind::Reading ? folder : home);
+
+    // A restart remembers it.
+    history.reset();
+    settings = std::make_unique<QSettings>(dir.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    history = std::make_unique<FileHistory>(*settings);
+    QCOMPARE(startOf(kind), QDir(folder).filePath(proposed));
+
+    // A folder that has gone is forgotten.
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(startOf(kind), QDir(home).filePath(proposed));
 }
 
 QTEST_MAIN(TestReadingFlows)

@@ -167,15 +167,19 @@ void TestResultWindow::shouldPrintTheCaptionsItShows()
 void TestResultWindow::shouldOfferMenus()
 {
     QCOMPARE(testing::menuBarTexts(*m_window->menuBar()), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)), (QStringList{u"&Back"_s, u"-"_s, u"E&xit"_s}));
+    QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)),
+             (QStringList{u"&Save\u2026"_s, u"&Back"_s, u"-"_s, u"E&xit"_s}));
     QCOMPARE(testing::menuTexts(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
-                          u"&About Software"_s}));
+                          u"Switch Application Language…"_s, u"&About Software"_s}));
     QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)),
-             (QStringList{u"backAction"_s, u"fileSeparator"_s, u"exitAction"_s}));
+             (QStringList{u"saveAction"_s, u"backAction"_s, u"fileSeparator"_s, u"exitAction"_s}));
+    // The desktop's own keys for the commands every program has.
+    QCOMPARE(child<QAction>(u"saveAction"_s)->shortcuts(), QKeySequence::keyBindings(QKeySequence::Save));
+    QVERIFY(child<QAction>(u"exitAction"_s)->shortcuts().contains(QKeySequence(u"Ctrl+Q"_s)));
     QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"onlineHelpAction"_s, u"visitUsAction"_s, u"helpSeparator1"_s, u"updateAction"_s,
-                          u"helpSeparator2"_s, u"aboutAction"_s}));
+                          u"helpSeparator2"_s, u"languageAction"_s, u"aboutAction"_s}));
     QVERIFY(!m_window->menuBar()->actions().last()->menu());
 }
 

@@ -13,8 +13,10 @@
 // The desktop is the real one; message boxes are photographed and then
 // dismissed. Nothing is written outside OUTDIR.
 #include "platform/systemdesktop.h"
+#include "readingfile/readingfile.h"
 #include "ui/beadstarapp.h"
 #include "ui/farewellwindow.h"
+#include "ui/filehistory.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
 
@@ -25,8 +27,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -93,6 +98,38 @@ public:
         std::printf("%s\n", qPrintable(scene));
     }
 
+    // Photographs the window with its File menu open and, beside it, the
+    // submenu that the menu's entry named submenu opens, as one picture of
+    // the screen.
+    void takeMenu(QMainWindow& window, const QString& submenu, const QString& scene)
+    {
+        QMenu* file = window.findChild<QMenu*>(u"fileMenu"_s);
+        QMenu* sub = window.findChild<QMenu*>(submenu);
+        if (!file || !sub)
+            qFatal("no menu %s", qPrintable(submenu));
+        QMenuBar* bar = window.menuBar();
+        bar->setActiveAction(file->menuAction());
+        file->setActiveAction(sub->menuAction());
+        sub->popup(file->mapToGlobal(file->actionGeometry(sub->menuAction()).topRight()));
+        QApplication::processEvents();
+        const QRect shown = window.geometry().united(file->geometry()).united(sub->geometry());
+        window.screen()
+            ->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
+            .save(m_folder.filePath(scene + u".png"_s));
+        QString entries;
+        for (const QMenu* menu : {file, sub}) {
+            for (const QAction* action : menu->actions())
+                entries +=
+                    action->isSeparator() ? u"-\n"_s : action->text() + u'\t' + action->shortcut().toString() + u'\n';
+        }
+        QFile tree(m_folder.filePath(scene + u".a11y.txt"_s));
+        if (tree.open(QIODevice::WriteOnly))
+            tree.write((accessibilityTree(window) + entries).toUtf8());
+        sub->hide();
+        file->hide();
+        std::printf("%s\n", qPrintable(scene));
+    }
+
     // Photographs the modal box that act opens, then dismisses it.
     void takeModal(const QString& scene, const std::function<void()>& act)
     {
@@ -142,6 +179,16 @@ int main(int argc, char* argv[])
     beadstar::BeadstarApp::prepareApplication();
     QTemporaryDir state;
     QSettings settings(state.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    // Readings a family saved earlier, for Open Recent, the newest last.
+    const QList<beadstar::Reading> saved{{u"Meera Rao"_s, 12, u"March"_s, 1962, beadstar::Sign::Pisces},
+                                         {u"Ravi Kumar"_s, 2, u"June"_s, 1995, beadstar::Sign::Gemini},
+                                         {u"Asha Rao"_s, 9, u"August"_s, 1991, beadstar::Sign::Leo}};
+    for (const beadstar::Reading& reading : saved) {
+        const QString path =
+            state.filePath(reading.personName + u" - "_s + beadstar::signKey(reading.sunSign) + u".bsr"_s);
+        beadstar::writeReadingFile(path, beadstar::savedReadingOf(reading));
+        beadstar::FileHistory(settings).addRecentReading(path);
+    }
     ScreenshotDesktop desktop;
     Photographer camera(QString::fromLocal8Bit(argv[1]));
     beadstar::BeadstarApp app(desktop, settings, state.filePath(u"beadstar.lock"_s));
@@ -169,8 +216,37 @@ int main(int argc, char* argv[])
         camera.take(*result, u"result-%1-profile"_s.arg(sign));
         tabs->setCurrentIndex(1);
         camera.take(*result, u"result-%1-report"_s.arg(sign));
+        // What Print would print, in its preview.
+        if (sign == u"leo")
+            camera.takeModal(u"print-preview"_s, [&] { child<QAction>(*result, u"printPreviewAction"_s)->trigger(); });
         child<QAction>(*result, u"backAction"_s)->trigger();
         QApplication::processEvents();
+    }
+
+    // The main window's File menu with the readings opened and saved last.
+    camera.takeMenu(*app.mainWindow(), u"recentMenu"_s, u"main-file-menu"_s);
+
+    // Qt's own question box, the language switch and the report's menu.
+    camera.takeModal(u"update-question"_s, [&] {
+        desktop.askYesNo(beadstar::MessageIcon::Information,
+                         QCoreApplication::translate("UpdateReminder",
+                                                     "There maybe an update to this software available\r"
+                                                     "Do you want to check for an update?"));
+    });
+    camera.takeModal(u"language-switch"_s, [&] { child<QAction>(*app.mainWindow(), u"languageAction"_s)->trigger(); });
+    typeReading(*app.mainWindow(), u"Asha Rao"_s, 5, 8);
+    child<QPushButton>(*app.mainWindow(), u"readingButton"_s)->click();
+    {
+        beadstar::ResultWindow* result = app.resultWindow();
+        child<QTabWidget>(*result, u"readingTabs"_s)->setCurrentIndex(1);
+        auto* report = child<QWidget>(*result, u"reportView"_s);
+        QApplication::processEvents();
+        QMetaObject::invokeMethod(report, "customContextMenuRequested", Q_ARG(QPoint, QPoint(40, 40)));
+        QApplication::processEvents();
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            camera.take(*menu, u"report-menu"_s);
+            menu->close();
+        }
     }
 
     // The farewell window with each of its four appeals.

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace beadstar {
+
+// The face Latin text is drawn in, in place of the faces the windows were
+// designed in.
+QString latinFace();
+
+// The face each script of the program's languages is drawn in, from
+// Debian's font packages; empty for a script it has none for (Latin among
+// them).
+QString scriptFace(QChar::Script script);
+
+// Every face of scriptFace, in the order of the scripts' code blocks.
+QStringList scriptFaces();
+
+} // namespace beadstar

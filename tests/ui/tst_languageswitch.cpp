@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
+#include "common/fakedesktop.h"
+#include "common/windowtesting.h"
+#include "ui/beadstarapp.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
+#include "ui/translations.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+// Help → Switch Application Language… on both windows: the list offered,
+// the choice kept in the settings for the next start, and what the person
+// is told.
+class TestLanguageSwitch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { BeadstarApp::prepareApplication(u"en"_s); }
+    void init();
+    void cleanup();
+
+    void shouldOfferEveryLanguageInItsOwnName();
+    void shouldKeepTheChoiceForTheNextStart_data();
+    void shouldKeepTheChoiceForTheNextStart();
+    void shouldIgnoreAStoredCodeItDoesNotSpeak();
+
+private:
+    void chooseFromMenu(bool onResultWindow);
+
+    testing::FakeDesktop m_desktop;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<BeadstarApp> m_app;
+};
+
+void TestLanguageSwitch::init()
+{
+    m_desktop = {};
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
+    QVERIFY(m_app->start());
+}
+
+void TestLanguageSwitch::cleanup()
+{
+    m_app.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    m_settings.reset();
+    m_dir.reset();
+}
+
+void TestLanguageSwitch::chooseFromMenu(bool onResultWindow)
+{
+    QWidget* window = m_app->mainWindow();
+    if (onResultWindow) {
+        MainWindow* main = m_app->mainWindow();
+        testing::child<QLineEdit>(*main, u"nameEdit"_s)->setText(u"Asha"_s);
+        testing::child<QPushButton>(*main, u"readingButton"_s)->click();
+        window = m_app->resultWindow();
+    }
+    testing::child<QAction>(*window, u"languageAction"_s)->trigger();
+}
+
+void TestLanguageSwitch::shouldOfferEveryLanguageInItsOwnName()
+{
+    chooseFromMenu(false);
+
+    QCOMPARE(m_desktop.lists.size(), 1);
+    const testing::FakeDesktop::List& list = m_desktop.lists.first();
+    QCOMPARE(list.label, u"Language:"_s);
+    QCOMPARE(list.items.size(), spokenLanguages().size() + 2);
+    QCOMPARE(list.items.at(0), u"The desktop's language"_s);
+    QCOMPARE(list.items.at(1), u"English"_s);
+    QVERIFY(list.items.contains(u"हिन्दी"_s));
+    QVERIFY(list.items.contains(u"தமிழ்"_s));
+    QVERIFY(list.items.contains(u"বাংলা"_s));
+    QCOMPARE(list.current, 0);             // nothing chosen yet: the desktop's
+    QVERIFY(m_desktop.messages.isEmpty()); // cancelled
+    QVERIFY(!m_settings->contains(u"Settings/Language"_s));
+}
+
+void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart_data()
+{
+    QTest::addColumn<bool>("onResultWindow");
+    QTest::addColumn<QString>("stored");  // before
+    QTest::addColumn<QString>("chosen");  // the item's code; empty: the desktop's
+    QTest::addColumn<QString>("message"); // empty: none
+
+    QTest::newRow("Hindi from the main window")
+        << false << QString() << u"hi"_s << u"Beadstar will speak हिन्दी from its next start."_s;
+    QTest::newRow("Tamil from the result window")
+        << true << QString() << u"ta"_s << u"Beadstar will speak தமிழ் from its next start."_s;
+    QTest::newRow("English over Hindi") << false << u"hi"_s << u"en"_s
+                                        << u"Beadstar will speak English from its next start."_s;
+    QTest::newRow("back to the desktop's")
+        << false << u"bn"_s << QString() << u"Beadstar will speak the desktop's language from its next start."_s;
+    QTest::newRow("the same again") << false << u"hi"_s << u"hi"_s << QString();
+}
+
+void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
+{
+    QFETCH(bool, onResultWindow);
+    QFETCH(QString, stored);
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    if (!stored.isEmpty())
+        storeChosenLanguage(*m_settings, stored);
+    const QStringList codes = QStringList{QString(), u"en"_s} + spokenLanguages();
+    m_desktop.listChoices.enqueue(int(codes.indexOf(chosen)));
+
+    chooseFromMenu(onResultWindow);
+
+    QCOMPARE(m_desktop.lists.size(), 1);
+    QCOMPARE(m_desktop.lists.first().current, int(codes.indexOf(stored)));
+    QCOMPARE(chosenLanguage(*m_settings), chosen);
+    QCOMPARE(m_settings->value(u"Settings/Language"_s).toString(), chosen);
+    if (message.isEmpty()) {
+        QVERIFY(m_desktop.messages.isEmpty());
+    } else {
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages.first().text, message);
+    }
+    // The windows keep the language they were started in until then.
+    QCOMPARE(testing::child<QAction>(*(onResultWindow ? static_cast<QWidget*>(m_app->resultWindow())
+                                                      : static_cast<QWidget*>(m_app->mainWindow())),
+                                     u"languageAction"_s)
+                 ->text(),
+             u"Switch Application Language…"_s);
+}
+
+void TestLanguageSwitch::shouldIgnoreAStoredCodeItDoesNotSpeak()
+{
+    m_settings->setValue(u"Settings/Language"_s, u"xx"_s);
+    QCOMPARE(chosenLanguage(*m_settings), QString());
+    m_settings->setValue(u"Settings/Language"_s, u"hi"_s);
+    QCOMPARE(chosenLanguage(*m_settings), u"hi"_s);
+}
+
+} // namespace beadstar
+
+QTEST_MAIN(beadstar::TestLanguageSwitch)
+#include "tst_languageswitch.moc"

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
+#include "common/fakedesktop.h"
+#include "common/signs.h"
+#include "common/testfiles.h"
+#include "common/windowtesting.h"
+#include "core/beadtable.h"
+#include "core/picturepaths.h"
+#include "core/translation.h"
+#include "report/documenttarget.h"
+#include "report/printablereport.h"
+#include "report/readingpicture.h"
+#include "ui/beadstarapp.h"
+#include "ui/resultwindow.h"
+#include "ui/translations.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(beadstar::Reading)
+
+namespace beadstar {
+
+namespace {
+
+// Where needle lies in haystack pixel for pixel, or (-1, -1).
+QPoint findPicture(const QImage& haystack, const QImage& needle)
+{
+    const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);
+    const QImage pin = needle.convertToFormat(QImage::Format_RGB32);
+    const auto row = [](const QImage& image, int y, int x = 0, int width = -1) {
+        const auto* start = reinterpret_cast<const char*>(image.constScanLine(y)) + 4 * x;
+        return QByteArray::fromRawData(start, 4 * (width < 0 ? image.width() - x : width));
+    };
+    const QByteArray top = row(pin, 0);
+    for (int y = 0; y + pin.height() <= hay.height(); ++y) {
+        const QByteArray line = row(hay, y);
+        for (qsizetype at = line.indexOf(top); at >= 0; at = line.indexOf(top, at + 1)) {
+            if (at % 4 != 0 || at / 4 + pin.width() > hay.width())
+                continue;
+            const int x = int(at / 4);
+            bool whole = true;
+            for (int dy = 1; dy < pin.height() && whole; ++dy)
+                whole = row(hay, y + dy, x, pin.width()) == row(pin, dy);
+            if (whole)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+// The beads' pictures as the picture shows them, on its background.
+QImage onBackground(const QImage& picture)
+{
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(kReadingPictureBackground);
+    // Pixel for pixel, whatever size the picture's name says it is for.
+    QPainter(&shown).drawImage(QRect(QPoint(0, 0), picture.size()), picture);
+    return shown;
+}
+
+} // namespace
+
+// The reading as one picture to pass on: its size, what it says and shows,
+// in English and Hindi, for one-bead and two-bead signs.
+class TestReadingPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { BeadstarApp::prepareApplication(u"en"_s); }
+    void cleanup() { installTranslations(u"en"_s); }
+
+    void shouldShowTheReading_data();
+    void shouldShowTheReading();
+    void shouldWriteThePictureAsPng();
+};
+
+void TestReadingPicture::shouldShowTheReading_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Reading>("reading");
+
+    const Reading ravi{u"Ravi Kumar"_s, 2, u"June"_s, 1995, Sign::Gemini};
+    const Reading asha{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    QTest::newRow("one bead, English") << u"en"_s << ravi;
+    QTest::newRow("two beads, English") << u"en"_s << asha;
+    QTest::newRow("one bead, Hindi") << u"hi"_s << Reading{u"रवि कुमार"_s, 2, u"June"_s, 1995, Sign::Gemini};
+    QTest::newRow("two beads, Hindi") << u"hi"_s << asha;
+    Reading older;
+    older.sunSign = Sign::Capricorn;
+    QTest::newRow("an older file without the person") << u"en"_s << older;
+    QTest::newRow("a long name without blanks")
+        << u"en"_s << Reading{QString(150, u'W'), 2, u"June"_s, 1995, Sign::Gemini};
+}
+
+void TestReadingPicture::shouldShowTheReading()
+{
+    QFETCH(QString, language);
+    QFETCH(Reading, reading);
+    installTranslations(language);
+
+    QTextDocument document;
+    composeReadingPicture(reading, document);
+    const QImage picture = drawReadingPicture(document);
+    QCOMPARE(picture.width(), kReadingPictureWidth);
+    QCOMPARE(picture.height(), int(std::ceil(document.size().height())));
+    QVERIFY(picture.height() > kReadingPictureWidth);
+    // Nothing reaches past the right edge, however long a word.
+    QVERIFY(document.documentLayout()->documentSize().width() <= kReadingPictureWidth);
+
+    // The sign's picture and each bead's, whole and at their sharp size.
+    const QList<int> beads = beadsFor(reading.sunSign);
+    QVERIFY(findPicture(picture, QImage(signPicturePath(reading.sunSign, PictureSize::Sharp))).x() >= 0);
+    for (int bead : beads)
+        QVERIFY2(findPicture(picture, onBackground(QImage(beadPicturePath(bead, PictureSize::Sharp)))).x() >= 0,
+                 qPrintable(QString::number(bead)));
+
+    // What it says, in the words the result window uses for this reading.
+    testing::FakeDesktop desktop;
+    ResultWindow window(desktop);
+    window.showReading(reading);
+    QStringList expected;
+    if (!reading.personName.isEmpty())
+        expected << reading.personName;
+    for (const QString& label : testing::kProfileCaptions + testing::kProfileValues)
+        expected << testing::child<QLabel>(window, label)->text();
+    for (const QString& traits : {u"positiveTraitsView"_s, u"negativeTraitsView"_s})
+        expected << testing::child<QPlainTextEdit>(window, traits)->toPlainText();
+    for (int bead : beads)
+        expected << shownContent(beadRow(bead).beadName);
+    const QString text = document.toPlainText();
+    for (const QString& words : std::as_const(expected))
+        QVERIFY2(text.contains(words), qPrintable(words));
+    if (reading.birthYear != 0) {
+        for (const QString& part : {shownContent(reading.birthMonthName), QString::number(reading.birthDay),
+                                    QString::number(reading.birthYear)})
+            QVERIFY2(text.contains(part), qPrintable(part));
+    } else {
+        // No birth date to show, rather than one of noughts.
+        QVERIFY(!text.contains(u"Date of Birth"_s));
+        QVERIFY(!text.contains(u" 0"_s));
+    }
+    if (language == u"hi") {
+        for (const QString& english : {u"Sun Sign"_s, u"Date of Birth"_s, u"Ruling Planet"_s, u"Recommended"_s})
+            QVERIFY2(!text.contains(english), qPrintable(english));
+    }
+
+    // Readable on a phone: no text smaller than the smallest size.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QFont font = fragment.fragment().charFormat().font();
+            QVERIFY2(font.pixelSize() >= kReadingPictureSmallestText, qPrintable(fragment.fragment().text()));
+        }
+    }
+}
+
+void TestReadingPicture::shouldWriteThePictureAsPng()
+{
+    const Reading asha{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    QTextDocument document;
+    composeReadingPicture(asha, document);
+    const QImage drawn = drawReadingPicture(document);
+
+    const QByteArray png = readingPng(asha);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), drawn);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Asha Verma - Leo.png"_s);
+    QVERIFY(testing::writeAll(path, "an older picture"));
+    QCOMPARE(exportReadingPng(path, asha), QString());
+    QCOMPARE(testing::readAll(path), png);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+
+    const QString missing = dir.filePath(u"gone/Asha.png"_s);
+    const QString reason = exportReadingPng(missing, asha);
+    QVERIFY2(reason.contains(missing) && reason.contains(u"No such file or directory"_s), qPrintable(reason));
+}
+
+} // namespace beadstar
+
+QTEST_MAIN(beadstar::TestReadingPicture)
+#include "tst_readingpicture.moc"

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Beadstar contributors
+
+#include "ui/languageswitch.h"
+
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace beadstar {
+
+bool switchApplicationLanguage(Desktop& desktop, QSettings& settings)
+{
+    QStringList codes{QString(), u"en"_s};
+    QStringList names{QCoreApplication::translate("LanguageSwitch", "The desktop's language"), u"English"_s};
+    for (const QString& code : spokenLanguages()) {
+        codes << code;
+        names << nativeLanguageName(code);
+    }
+    const QString current = chosenLanguage(settings);
+    const std::optional<int> choice = desktop.chooseFromList(QCoreApplication::translate("LanguageSwitch", "Language:"),
+                                                             names, int(codes.indexOf(current)));
+    if (!choice || codes.value(*choice) == current)
+        return false;
+    storeChosenLanguage(settings, codes.value(*choice));
+    const QString said =
+        codes.value(*choice).isEmpty()
+            ? QCoreApplication::translate("LanguageSwitch",
+                                          "Beadstar will speak the desktop's language from its next start.")
+            : QCoreApplication::translate("LanguageSwitch", "Beadstar will speak %1 from its next start.")
+                  .arg(names.value(*choice));
+    desktop.showMessage(MessageIcon::Information, said);
+    return true;
+}
+
+} // namespace beadstar
