@@ -271,13 +271,19 @@ QString exportReadingPdf(const QString& path, QTextDocument& doc)
     // Laid out in memory first: the PDF writer stops quietly when the device
     // takes only part of a write, as on a full disk, and would leave a cut
     // PDF that looks written. One write of the whole shows any shortfall.
-    const QByteArray pdf = readingPdf(doc);
-    return writeFileAtomically(path, [&pdf](QIODevice& device) {
-        // Printing reports nothing when it cannot start; an empty PDF is then
-        // the only sign of it.
-        if (pdf.isEmpty())
-            return QCoreApplication::translate("PrintableReport", "the reading could not be laid out as PDF");
-        if (device.write(pdf) != pdf.size())
+    // Printing reports nothing when it cannot start; an empty PDF is then
+    // the only sign of it.
+    return writeWholeReading(
+        path, readingPdf(doc),
+        QCoreApplication::translate("PrintableReport", "the reading could not be laid out as PDF"));
+}
+
+QString writeWholeReading(const QString& path, const QByteArray& bytes, const QString& whyEmpty)
+{
+    return writeFileAtomically(path, [&bytes, &whyEmpty](QIODevice& device) {
+        if (bytes.isEmpty())
+            return whyEmpty;
+        if (device.write(bytes) != bytes.size())
             return errno != 0
                        ? qt_error_string(errno)
                        : QCoreApplication::translate("PrintableReport", "only part of the reading reached the disk");

@@ -43,4 +43,10 @@ QByteArray readingPdf(QTextDocument& doc);
 // words; an existing file is then left exactly as it was.
 QString exportReadingPdf(const QString& path, QTextDocument& doc);
 
+// Writes a reading already encoded in memory (a PDF, a picture) to path in
+// one write, atomically, so that a device taking only part of it shows as a
+// failure. whyEmpty is the reason given when bytes is empty (the encoding
+// failed). An empty text on success, otherwise why it failed.
+QString writeWholeReading(const QString& path, const QByteArray& bytes, const QString& whyEmpty);
+
 } // namespace beadstar

@@ -238,16 +238,9 @@ QString exportReadingPng(const QString& path, const Reading& reading)
 {
     // Encoded in memory first, so that a device that takes only part of it
     // shows as a short write, as for the PDF.
-    const QByteArray png = readingPng(reading);
-    return writeFileAtomically(path, [&png](QIODevice& device) {
-        if (png.isEmpty())
-            return QCoreApplication::translate("ReadingPicture", "the reading could not be drawn as a picture");
-        if (device.write(png) != png.size())
-            return errno != 0
-                       ? qt_error_string(errno)
-                       : QCoreApplication::translate("PrintableReport", "only part of the reading reached the disk");
-        return QString();
-    });
+    return writeWholeReading(
+        path, readingPng(reading),
+        QCoreApplication::translate("ReadingPicture", "the reading could not be drawn as a picture"));
 }
 
 } // namespace beadstar
