@@ -3,7 +3,6 @@
 
 #include "report/readingpicture.h"
 
-#include "core/atomicfile.h"
 #include "core/beadtable.h"
 #include "core/picturepaths.h"
 #include "core/signtable.h"
@@ -21,7 +20,6 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include <cerrno>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
