@@ -5,7 +5,7 @@
 #include "common/fakedesktop.h"
 #include "common/pdftools.h"
 #include "common/signs.h"
-#include "common/specialfiles.h"
+#include "common/devicefiles.h"
 #include "core/buildconfig.h"
 #include "core/reading.h"
 #include "core/signtable.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "common/specialfiles.h"
+#include "common/devicefiles.h"
 #include "common/testfiles.h"
 #include "core/atomicfile.h"
 #include "core/signtable.h"
