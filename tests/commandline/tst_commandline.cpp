@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "commandline/commandline.h"
+#include "common/devicefiles.h"
 #include "common/fakedesktop.h"
 #include "common/pdftools.h"
 #include "common/signs.h"
-#include "common/devicefiles.h"
 #include "core/buildconfig.h"
 #include "core/reading.h"
 #include "core/signtable.h"
