@@ -41,6 +41,8 @@ BeadstarApp::~BeadstarApp()
     delete m_result;
     delete m_nextResult;
     delete m_farewell;
+    for (const QPointer<QWidget>& window : std::as_const(m_leftBehind))
+        delete window.data();
 }
 
 void BeadstarApp::prepareApplication(const QString& languageCode)
@@ -96,16 +98,50 @@ MainWindow* BeadstarApp::showMain()
 
 // Once the main window has painted, the time until the user's click is idle;
 // the next result window is built then, not before, so that it never delays
-// the main window's first paint. The timer starts only after the events the
-// paint itself left queued, so that those run first too.
+// the main window's first paint. The windows a hand-over left behind are
+// destroyed then too, once whichever window took their place has painted.
+// The timer starts only after the events the paint itself left queued, so
+// that those run first too.
 bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && watched == m_main) {
+    if (event->type() == QEvent::Paint && (watched == m_main || watched == m_result)) {
         watched->removeEventFilter(this);
+        const bool mainPainted = watched == m_main;
         QMetaObject::invokeMethod(
-            this, [this] { QTimer::singleShot(0, this, &BeadstarApp::buildNextResult); }, Qt::QueuedConnection);
+            this,
+            [this, mainPainted] {
+                QTimer::singleShot(0, this, [this, mainPainted] {
+                    destroyLeftBehind();
+                    if (mainPainted)
+                        buildNextResult();
+                });
+            },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A window a hand-over ends is hidden at once but destroyed only after the
+// window that takes its place has painted: tearing down a window full of
+// widgets takes time the user would otherwise wait through before seeing
+// the next one. Until then it takes no command (it has ended) and nothing
+// can show it again.
+void BeadstarApp::leaveBehind(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_leftBehind.append(window);
+    if (window == m_main)
+        m_main = nullptr;
+    if (window == m_result)
+        m_result = nullptr;
+}
+
+void BeadstarApp::destroyLeftBehind()
+{
+    for (const QPointer<QWidget>& window : std::exchange(m_leftBehind, {})) {
+        if (window)
+            window->deleteLater();
+    }
 }
 
 // The window is built exactly as a reading would build it and holds nothing
@@ -132,6 +168,7 @@ ResultWindow* BeadstarApp::showResult(const Reading& reading)
     connect(result, &ResultWindow::languageSwitchRequested, this, &BeadstarApp::switchLanguage);
     result->showReading(reading);
     m_result = result;
+    result->installEventFilter(this);
     result->show();
     return result;
 }
@@ -161,6 +198,7 @@ void BeadstarApp::hideFarewell()
 void BeadstarApp::onReadingMade(MainWindow* from, const Reading& reading)
 {
     showResult(reading);
+    leaveBehind(from);
     from->closeForReading();
 }
 
@@ -169,6 +207,7 @@ void BeadstarApp::onReadingMade(MainWindow* from, const Reading& reading)
 void BeadstarApp::onReadingOpened(MainWindow* from, const Reading& reading)
 {
     showResult(reading);
+    leaveBehind(from);
     from->close();
     hideFarewell();
 }
@@ -176,6 +215,7 @@ void BeadstarApp::onReadingOpened(MainWindow* from, const Reading& reading)
 void BeadstarApp::onBack(ResultWindow* from)
 {
     showMain();
+    leaveBehind(from);
     from->close();
     hideFarewell();
 }
@@ -185,6 +225,7 @@ void BeadstarApp::onBack(ResultWindow* from)
 void BeadstarApp::onReadingDropped(ResultWindow* from, const Reading& reading)
 {
     showResult(reading);
+    leaveBehind(from);
     from->close();
     hideFarewell();
 }

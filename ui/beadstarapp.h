@@ -11,6 +11,7 @@
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -58,6 +59,8 @@ protected:
 private:
     MainWindow* showMain();
     void buildNextResult();
+    void leaveBehind(QWidget* window);
+    void destroyLeftBehind();
     ResultWindow* showResult(const Reading& reading);
     void showFarewell();
     void hideFarewell();
@@ -80,6 +83,8 @@ private:
     // Built but never shown; taken by the next reading.
     QPointer<ResultWindow> m_nextResult;
     QPointer<FarewellWindow> m_farewell;
+    // Ended and hidden; destroyed once the window shown after them paints.
+    QList<QPointer<QWidget>> m_leftBehind;
 };
 
 } // namespace beadstar

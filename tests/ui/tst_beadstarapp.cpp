@@ -53,6 +53,8 @@ private slots:
     void shouldShowReading();
     void shouldGoBackToFreshMainWindowAndReadAgain();
     void shouldReadIntoWindowBuiltAheadAsIntoNewOne();
+    void shouldDestroyWindowLeftOnlyAfterNextHasPainted_data();
+    void shouldDestroyWindowLeftOnlyAfterNextHasPainted();
     void shouldSaveAndOpenReading();
     void shouldShowAnOpenedReadingAsItsOwn_data();
     void shouldShowAnOpenedReadingAsItsOwn();
@@ -301,6 +303,67 @@ void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
     QCOMPARE(second->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
     QVERIFY(!second->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(u"Ravi"_s));
     looksAsNew(*second);
+}
+
+void BeadstarAppTest::shouldDestroyWindowLeftOnlyAfterNextHasPainted_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("endAtOnce");
+
+    QTest::newRow("reading") << false << false;
+    QTest::newRow("back") << true << false;
+    QTest::newRow("reading, program ends before the paint") << false << true;
+    QTest::newRow("back, program ends before the paint") << true << true;
+}
+
+// A hand-over hides the window it ends at once; its teardown waits until the
+// window taking its place has painted, and never outlives the program.
+void BeadstarAppTest::shouldDestroyWindowLeftOnlyAfterNextHasPainted()
+{
+    QFETCH(bool, back);
+    QFETCH(bool, endAtOnce);
+    QVERIFY(m_app->start());
+    if (back)
+        makeReading(u"Ravi"_s, 25, 3, 1980);
+    QPointer<QWidget> left =
+        back ? static_cast<QWidget*>(m_app->resultWindow()) : static_cast<QWidget*>(m_app->mainWindow());
+    QTRY_VERIFY(left && left->isVisible());
+
+    // Counts the paints of every window but the one left.
+    struct PaintCounter : QObject
+    {
+        QPointer<QWidget> left;
+        int paints = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() && watched != left.data() &&
+                static_cast<QWidget*>(watched)->isWindow())
+                ++paints;
+            return false;
+        }
+    } counter;
+    counter.left = left;
+    qApp->installEventFilter(&counter);
+    int paintsWhenDestroyed = -1;
+    connect(left, &QObject::destroyed, this, [&] { paintsWhenDestroyed = counter.paints; });
+
+    if (back)
+        testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    else
+        makeReading(u"Meera"_s, 1, 8, 1990);
+
+    QWidget* shown = back ? static_cast<QWidget*>(m_app->mainWindow()) : static_cast<QWidget*>(m_app->resultWindow());
+    QVERIFY(shown && shown != left);
+    QVERIFY(left);
+    QVERIFY(!left->isVisible());
+    QCOMPARE(visibleWindows().size(), 1);
+    if (endAtOnce) {
+        m_app.reset();
+        QVERIFY(!left);
+        return;
+    }
+    QTRY_VERIFY(!left);
+    QVERIFY2(paintsWhenDestroyed > 0, "destroyed before the window shown after it painted");
 }
 
 void BeadstarAppTest::shouldSaveAndOpenReading()
