@@ -110,6 +110,10 @@ public:
         m_form.forumLink->setText(beadstar::boardInvitationText());
         fillBanners(m_form);
         m_form.readingTabs->setCurrentIndex(0);
+        // As the program's window does: the traits boxes lay their lines out
+        // once, at their real width.
+        beadstar::settleGeometry(*m_form.positiveTraitsView);
+        beadstar::settleGeometry(*m_form.negativeTraitsView);
     }
 
     void fill(const beadstar::Reading& reading)

@@ -106,6 +106,13 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     connect(m_exportPictureAction, &QAction::triggered, this, &ResultWindow::exportReportPicture);
     m_ui->reportView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui->reportView, &QWidget::customContextMenuRequested, this, &ResultWindow::showReportMenu);
+    // A window built ahead is filled while hidden: the traits boxes take
+    // their real width now, so that a reading lays their lines out once.
+    // The report box is left alone: sized, it would lay the report out
+    // again at every step of its composition; unsized, it lays it out once,
+    // when shown.
+    settleGeometry(*m_ui->positiveTraitsView);
+    settleGeometry(*m_ui->negativeTraitsView);
 }
 
 ResultWindow::~ResultWindow() = default;

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -315,6 +317,26 @@ void applyTheme(QWidget& window)
         dress(*child);
         if (auto* tabs = qobject_cast<QTabWidget*>(child))
             putPagesOverPane(*tabs);
+    }
+}
+
+void settleGeometry(QWidget& widget)
+{
+    if (widget.testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent moved(widget.pos(), widget.pos());
+        QCoreApplication::sendEvent(&widget, &moved);
+        widget.setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (widget.testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(widget.size(), QSize());
+        QCoreApplication::sendEvent(&widget, &resized);
+        widget.setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    // A parent's resize places its children (a scroll area its viewport)
+    // before they are visited.
+    for (QObject* child : widget.children()) {
+        if (child->isWidgetType())
+            settleGeometry(*static_cast<QWidget*>(child));
     }
 }
 

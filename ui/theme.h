@@ -41,4 +41,10 @@ void setUpThemedForm(Form& form, Window* window)
 // screen's free area.
 void placeWindow(QWidget& window);
 
+// Delivers now the move and resize events that a hidden widget and its
+// children would otherwise get only when first shown, so that what is
+// filled in while it is hidden (a text box's lines) is laid out once, at the
+// size it is shown at.
+void settleGeometry(QWidget& widget);
+
 } // namespace beadstar

@@ -5,12 +5,14 @@
 #include "common/windowtesting.h"
 #include "core/buildconfig.h"
 #include "core/linktexts.h"
+#include "core/reading.h"
 #include "core/webpages.h"
 #include "report/printablereport.h"
 #include "ui/beadstarapp.h"
 #include "ui/resultwindow.h"
 #include "ui/theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,6 +42,7 @@ private slots:
     void shouldPrintTheCaptionsItShows();
     void shouldShowEachTabsFrameOnItsPage();
     void shouldLeaveClipboardAlone();
+    void shouldLayOutTraitsAtShownWidthWhileHidden();
     void shouldOpenPages_data();
     void shouldOpenPages();
     void shouldCloseAboutWithKey_data();
@@ -210,6 +213,34 @@ void TestResultWindow::shouldShowEachTabsFrameOnItsPage()
     tabs->setCurrentIndex(0);
     QCOMPARE(frameAt(), profile);
     QVERIFY(!report->isVisible());
+}
+
+// A window built ahead is filled while hidden: its traits are laid out
+// then, at the width they are shown at, and showing it moves no line.
+void TestResultWindow::shouldLayOutTraitsAtShownWidthWhileHidden()
+{
+    ResultWindow hidden(m_desktop);
+    hidden.showReading(Reading{u"Ravi"_s, 25, u"March"_s, 1980, Sign::Aries});
+    QVERIFY(!hidden.isVisible());
+    struct Laid
+    {
+        int width;
+        QSizeF size;
+    };
+    QList<QPlainTextEdit*> boxes{hidden.findChild<QPlainTextEdit*>(u"positiveTraitsView"_s),
+                                 hidden.findChild<QPlainTextEdit*>(u"negativeTraitsView"_s)};
+    QList<Laid> before;
+    for (QPlainTextEdit* box : boxes)
+        before.append({box->viewport()->width(), box->document()->documentLayout()->documentSize()});
+
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        QCOMPARE(boxes[i]->viewport()->width(), before[i].width);
+        QCOMPARE(boxes[i]->document()->documentLayout()->documentSize(), before[i].size);
+        QVERIFY(before[i].size.height() > 1); // the traits wrap over several lines
+    }
 }
 
 void TestResultWindow::shouldLeaveClipboardAlone()
