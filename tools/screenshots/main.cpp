@@ -26,12 +26,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -112,10 +114,18 @@ public:
         file->setActiveAction(sub->menuAction());
         sub->popup(file->mapToGlobal(file->actionGeometry(sub->menuAction()).topRight()));
         QApplication::processEvents();
+        // Each of the three is drawn by itself onto a plain ground: a grab of
+        // the screen would hold whatever the screen's memory held where no
+        // window lies, and a menu caught while it fades in.
         const QRect shown = window.geometry().united(file->geometry()).united(sub->geometry());
-        window.screen()
-            ->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
-            .save(m_folder.filePath(scene + u".png"_s));
+        QImage picture(shown.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            for (QWidget* part : std::initializer_list<QWidget*>{&window, file, sub})
+                painter.drawPixmap(part->geometry().topLeft() - shown.topLeft(), part->grab());
+        }
+        picture.save(m_folder.filePath(scene + u".png"_s));
         QString entries;
         for (const QMenu* menu : {file, sub}) {
             for (const QAction* action : menu->actions())
