@@ -10,9 +10,9 @@
 // machine slows all alike. Times are medians, given with their spread.
 //
 // Times vary with the machine's load; instruction counts hardly do. When
-// valgrind is installed, each kind also runs once under callgrind, and the
-// program's start-up once in each of its languages, and the instructions
-// are reported beside the times.
+// valgrind is installed, each kind also runs once under callgrind, the
+// program's start-up once in each of its languages and the floor's in
+// English and in Hindi, and the instructions are reported beside the times.
 //
 //   beadstar-bench [--rounds N] [--readings N] [--platform NAME]
 //                  [--no-instructions] [--profiles DIR]
@@ -430,7 +430,7 @@ int main(int argc, char* argv[])
     // Instructions: one run of each kind under callgrind.
     struct Counts
     {
-        double program = 0, floor = 0, bareText = 0, bare = 0, reading = 0, floorReading = 0;
+        double program = 0, floor = 0, floorHindi = 0, bareText = 0, bare = 0, reading = 0, floorReading = 0;
         std::vector<std::pair<std::string, double>> languages;
     };
     std::optional<Counts> counts;
@@ -455,6 +455,8 @@ int main(int argc, char* argv[])
         prepareUserState(configHome, runtimeDir);
         counted.program = take(countInstructions(valgrind, profile("startup.en"), probe, {"startup"}));
         counted.floor = take(countInstructions(valgrind, profile("floor.startup"), floor, {"startup"}));
+        counted.floorHindi =
+            take(countInstructions(valgrind, profile("floor.startup.hi"), floor, {"startup-in", "hi"}));
         counted.bareText = take(countInstructions(valgrind, profile("bare.text"), bareWindow, {"--text"}));
         counted.bare = take(countInstructions(valgrind, profile("bare"), bareWindow, {}));
         const std::string readings = std::to_string(kCountedReadings);
@@ -486,6 +488,8 @@ int main(int argc, char* argv[])
             std::printf("    the same in %-3s                    %12.0f   %6.3f of English\n", language.c_str(), count,
                         count / counted.program);
         std::printf("  start-up, floor                      %12.0f\n", counted.floor);
+        std::printf("    the same in hi                     %12.0f   %6.3f of English\n", counted.floorHindi,
+                    counted.floorHindi / counted.floor);
         std::printf("  start-up, text window                %12.0f\n", counted.bareText);
         std::printf("    the same without the text          %12.0f\n", counted.bare);
         std::printf("  reading, click to first paint        %12.0f   (mean of %d)\n", counted.reading,
@@ -531,6 +535,10 @@ int main(int argc, char* argv[])
         std::printf("and in instructions\n");
         std::printf("  %-52s %6.3f\n", "start-up / text-window start-up", counts->program / counts->bareText);
         std::printf("  %-52s %6.3f\n", "floor start-up / text-window start-up", counts->floor / counts->bareText);
+        for (const auto& [language, count] : counts->languages) {
+            if (language == "hi")
+                std::printf("  %-52s %6.3f\n", "start-up in Hindi / floor's in Hindi", count / counts->floorHindi);
+        }
     }
     std::printf("Load average at the end: %.2f\n", loadAverage());
     return 0;

@@ -28,6 +28,7 @@
 #include "report/documenttarget.h"
 #include "report/reportcomposer.h"
 #include "ui/theme.h"
+#include "ui/translations.h"
 #include "ui_aboutdialog.h"
 #include "ui_farewellwindow.h"
 #include "ui_mainwindow.h"
@@ -279,6 +280,12 @@ int main(int argc, char* argv[])
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "startup") == 0)
         return showUntilPainted<FloorMain>(application);
+    // The same window with its texts in another language, to tell what that
+    // language's script costs from what the program adds to it.
+    if (std::strcmp(mode, "startup-in") == 0 && argc > 2) {
+        beadstar::installTranslations(QString::fromLocal8Bit(argv[2]));
+        return showUntilPainted<FloorMain>(application);
+    }
     if (std::strcmp(mode, "about") == 0)
         return showUntilPainted<FloorAbout>(application);
     if (std::strcmp(mode, "farewell") == 0)
@@ -288,6 +295,6 @@ int main(int argc, char* argv[])
         run.begin();
         return QApplication::exec();
     }
-    std::fprintf(stderr, "usage: %s startup|reading COUNT|about|farewell\n", argv[0]);
+    std::fprintf(stderr, "usage: %s startup|startup-in CODE|reading COUNT|about|farewell\n", argv[0]);
     return 2;
 }
