@@ -3,12 +3,14 @@
 
 // beadstar-bench-floor: the floor for the program's own windows. It shows the
 // same four forms, dressed in the same theme, with the same texts, fonts and
-// pictures, filled with one fixed reading, and does nothing else: no lock,
-// no settings, no reminder, no flows between the windows, no translations.
+// pictures, filled with the readings the program's bench makes, and does
+// nothing else: no lock, no settings, no reminder, no flows between the
+// windows, no translations (but for startup-in).
 // What the program pays above this is what its own behaviour costs.
 //
 // Modes, printed as beadstar-bench-probe prints them:
 //   startup            the main window, until its first paint
+//   startup-in CODE    the same with the texts in the language CODE
 //   reading N          the main window, then N times: the result window built
 //                      while the main window waits, filled and shown, timed
 //                      until its first paint, then the main window again
@@ -25,6 +27,7 @@
 #include "core/translation.h"
 #include "paintwatch.h"
 #include "probeclock.h"
+#include "readingdates.h"
 #include "report/documenttarget.h"
 #include "report/reportcomposer.h"
 #include "ui/theme.h"
@@ -107,6 +110,8 @@ public:
             traits->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
+        // The picture the form shows before any reading, as the program's.
+        m_form.signPicture->setPixmap(QPixmap(beadstar::signPicturePath(beadstar::Sign::Aquarius)));
         setReportReadOnly(true);
         m_form.forumLink->setText(beadstar::boardInvitationText());
         fillBanners(m_form);
@@ -192,9 +197,12 @@ private:
 };
 
 // The one reading every fill shows.
-beadstar::Reading fixedReading()
+// The reading of a round: the program's, from the same birth dates.
+beadstar::Reading readingOfRound(std::size_t round)
 {
-    return {u"Asha Verma"_s, 14, u"February"_s, 1985, beadstar::Sign::Aquarius};
+    const beadstar::bench::BirthDate& date = beadstar::bench::birthDateOfRound(round);
+    return beadstar::readingFrom(beadstar::bench::kReaderName, date.dayPosition, date.monthPosition,
+                                 QString::number(1900 + beadstar::bench::yearPositionOfRound(round)));
 }
 
 // The program's reading round, without its flows: the result window is built
@@ -223,11 +231,12 @@ private:
 
     void read()
     {
+        const beadstar::Reading reading = readingOfRound(m_durations.size());
         m_start = beadstar::MonotonicNs();
         BEADSTAR_TOGGLE_COLLECT;
         m_application.watchFirstPaint(nullptr, [this] { resultPainted(); });
         m_result = std::move(m_next);
-        m_result->fill(fixedReading());
+        m_result->fill(reading);
         m_result->show();
         m_main->hide();
     }

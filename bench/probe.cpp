@@ -20,6 +20,7 @@
 #include "paintwatch.h"
 #include "platform/instancelock.h"
 #include "probeclock.h"
+#include "readingdates.h"
 #include "ui/beadstarapp.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
@@ -39,17 +40,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct BirthDate
-{
-    int dayPosition;
-    int monthPosition;
-};
-
-// Dates across the year, so that every sign and both one- and two-bead
-// reports are among the readings.
-constexpr BirthDate kDates[] = {{4, 0},  {14, 1},  {20, 2},  {29, 3}, {9, 4},  {24, 5}, {0, 6},  {27, 7}, {2, 8},
-                                {30, 9}, {12, 10}, {25, 11}, {19, 0}, {18, 1}, {21, 3}, {21, 6}, {21, 9}, {21, 11}};
 
 // How long a user looks at a window before the next click. No person clicks
 // within this time of a window appearing, and the program may use it, as it
@@ -84,11 +74,11 @@ private:
         if (!main)
             fail("no main window");
         const std::size_t round = m_durations.size();
-        const BirthDate& date = kDates[round % std::size(kDates)];
-        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(u"Asha Verma"_s);
+        const beadstar::bench::BirthDate& date = beadstar::bench::birthDateOfRound(round);
+        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(QString::fromUtf16(beadstar::bench::kReaderName));
         main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(date.dayPosition);
         main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(date.monthPosition);
-        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(80 + static_cast<int>(round % 50));
+        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(beadstar::bench::yearPositionOfRound(round));
 
         m_start = beadstar::MonotonicNs();
         BEADSTAR_TOGGLE_COLLECT;
