@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -234,27 +235,9 @@ bool parseOptions(int argc, char* argv[], Options& options)
     return true;
 }
 
-void printGoal(const char* what, double ratio, const char* comparison, double goal, bool met)
-{
-    std::printf("  %-52s %6.3f   goal %s %.2f   %s\n", what, ratio, comparison, goal, met ? "met" : "NOT MET");
-}
-
 void printUpperGoal(const char* what, double ratio, double goal)
 {
-    printGoal(what, ratio, "<=", goal, ratio <= goal);
-}
-
-std::string findOnPath(const char* name)
-{
-    const char* path = std::getenv("PATH");
-    if (!path)
-        return {};
-    for (const QString& folder : QString::fromLocal8Bit(path).split(u':', Qt::SkipEmptyParts)) {
-        const std::string candidate = (folder + u'/' + QString::fromLocal8Bit(name)).toStdString();
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
+    std::printf("  %-52s %6.3f   goal <= %.2f   %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT MET");
 }
 
 // Runs a probe under callgrind and returns the instructions it executed
@@ -434,7 +417,8 @@ int main(int argc, char* argv[])
         std::vector<std::pair<std::string, double>> languages;
     };
     std::optional<Counts> counts;
-    const std::string valgrind = options.instructions ? findOnPath("valgrind") : std::string();
+    const std::string valgrind =
+        options.instructions ? QStandardPaths::findExecutable(u"valgrind"_s).toStdString() : std::string();
     if (options.instructions && valgrind.empty())
         std::printf("\nInstructions: valgrind is not installed, so none are counted\n");
     if (!valgrind.empty()) {

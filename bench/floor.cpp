@@ -125,9 +125,7 @@ public:
     void fill(const beadstar::Reading& reading)
     {
         const beadstar::SignProfile& profile = beadstar::signProfile(reading.sunSign);
-        const QString values[] = {profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
-                                  profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
-                                  profile.compatibility, profile.famousPersons};
+        const auto values = beadstar::signProfileValues(profile);
         QLabel* const labels[] = {m_form.signValue,         m_form.elementValue,    m_form.planetValue,
                                   m_form.luckyNumberValue,  m_form.luckyColorValue, m_form.luckyDayValue,
                                   m_form.birthStoneValue,   m_form.qualityValue,    m_form.compatibilityValue,
@@ -196,13 +194,12 @@ private:
     Ui::FarewellWindow m_form;
 };
 
-// The one reading every fill shows.
 // The reading of a round: the program's, from the same birth dates.
 beadstar::Reading readingOfRound(std::size_t round)
 {
     const beadstar::bench::BirthDate& date = beadstar::bench::birthDateOfRound(round);
     return beadstar::readingFrom(beadstar::bench::kReaderName, date.dayPosition, date.monthPosition,
-                                 QString::number(1900 + beadstar::bench::yearPositionOfRound(round)));
+                                 beadstar::yearEntries().at(beadstar::bench::yearPositionOfRound(round)));
 }
 
 // The program's reading round, without its flows: the result window is built

@@ -337,4 +337,15 @@ const SignProfile& signProfile(Sign sign)
     return signTable()[static_cast<std::size_t>(signIndex(sign))];
 }
 
+std::array<QString, kProfileValueCount> signProfileValues(const SignProfile& profile)
+{
+    return {profile.signName, profile.element,    profile.planet,  profile.luckyNumber,   profile.luckyColor,
+            profile.luckyDay, profile.birthStone, profile.quality, profile.compatibility, profile.famousPersons};
+}
+
+std::array<QString, kProfileTraitCount> signProfileTraits(const SignProfile& profile)
+{
+    return {profile.positiveTraits, profile.negativeTraits};
+}
+
 } // namespace beadstar

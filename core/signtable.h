@@ -6,10 +6,9 @@
 #include "core/sign.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <array>
-#include <optional>
+#include <cstddef>
 
 namespace beadstar {
 
@@ -35,5 +34,16 @@ const std::array<SignProfile, kSignCount>& signTable();
 
 // The row of sign.
 const SignProfile& signProfile(Sign sign);
+
+constexpr std::size_t kProfileValueCount = 10;
+constexpr std::size_t kProfileTraitCount = 2;
+
+// The ten values the result window shows beside their captions, in the
+// captions' order: signName, element, planet, luckyNumber, luckyColor,
+// luckyDay, birthStone, quality, compatibility, famousPersons.
+std::array<QString, kProfileValueCount> signProfileValues(const SignProfile& profile);
+
+// The two trait paragraphs, in the captions' order: positive, then negative.
+std::array<QString, kProfileTraitCount> signProfileTraits(const SignProfile& profile);
 
 } // namespace beadstar

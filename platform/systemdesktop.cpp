@@ -70,19 +70,30 @@ private:
 // Runs a dialog built on the heap over a window of the program. Whatever the
 // window does while the dialog's loop runs, the dialog is destroyed here and
 // only once: a window that ends under it deletes it as its child, and the
-// guard then notices. Returns the dialog's result, or Rejected when it was
-// destroyed before it returned.
+// guard then notices. Returns answer(dialog, what exec() returned), read
+// before the dialog goes, or an empty answer when the dialog was destroyed
+// before it returned.
 template <typename Dialog, typename Answer>
-auto runDialog(Dialog* dialog, Answer answer) -> decltype(answer(*dialog))
+auto execGuarded(Dialog* dialog, Answer answer) -> decltype(answer(*dialog, 0))
 {
     const ModalSession session;
     QPointer<Dialog> guard(dialog);
     const int result = dialog->exec();
     if (!guard)
         return {};
-    auto value = result == QDialog::Accepted ? answer(*dialog) : decltype(answer(*dialog)){};
+    auto value = answer(*dialog, result);
     delete dialog;
     return value;
+}
+
+// execGuarded for a dialog that is accepted or rejected: answer(dialog) when
+// it was accepted, otherwise an empty answer, as when it was destroyed.
+template <typename Dialog, typename Answer>
+auto runDialog(Dialog* dialog, Answer answer) -> decltype(answer(*dialog))
+{
+    return execGuarded(dialog, [&answer](Dialog& done, int result) {
+        return result == QDialog::Accepted ? answer(done) : decltype(answer(done)){};
+    });
 }
 
 void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
@@ -122,23 +133,17 @@ bool reportPrinted(Desktop& desktop, const QPrinter& printer)
 
 void SystemDesktop::showMessage(MessageIcon icon, const QString& text)
 {
-    const ModalSession session;
-    QPointer<QMessageBox> box =
-        new QMessageBox(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Ok, QApplication::activeWindow());
-    box->exec();
-    delete box;
+    auto* box = new QMessageBox(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Ok, QApplication::activeWindow());
+    // Nothing to read: the box only has to be closed.
+    execGuarded(box, [](QMessageBox&, int) { return true; });
 }
 
 bool SystemDesktop::askYesNo(MessageIcon icon, const QString& text)
 {
-    const ModalSession session;
-    QPointer<QMessageBox> box = new QMessageBox(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Yes | QMessageBox::No,
-                                                QApplication::activeWindow());
+    auto* box = new QMessageBox(boxIcon(icon), u"Beadstar"_s, text, QMessageBox::Yes | QMessageBox::No,
+                                QApplication::activeWindow());
     box->setDefaultButton(QMessageBox::Yes);
-    const int answer = box->exec();
-    const bool yes = box && answer == QMessageBox::Yes;
-    delete box;
-    return yes;
+    return execGuarded(box, [](QMessageBox&, int answer) { return answer == QMessageBox::Yes; });
 }
 
 QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix)

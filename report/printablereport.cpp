@@ -29,7 +29,6 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <optional>
 
 namespace beadstar {
 
@@ -98,11 +97,8 @@ void writeSignProfile(const Reading& record, QTextCursor& cursor)
 {
     const SignProfile& profile = signProfile(record.sunSign);
     const QStringList captions = signProfileCaptions();
-    const QString values[] = {profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
-                              profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
-                              profile.compatibility, profile.famousPersons};
-    const QString traits[] = {profile.positiveTraits, profile.negativeTraits};
-    static_assert(std::size(values) + std::size(traits) == kProfileCaptionCount);
+    const auto values = signProfileValues(profile);
+    const auto traits = signProfileTraits(profile);
 
     const QTextCharFormat plain = plainFormat();
     const QTextCharFormat bold = boldFormat();
@@ -132,61 +128,6 @@ void dropTrailingEmptyLines(QTextDocument& document)
     while (cursor.block().text().isEmpty() && cursor.block().previous().isValid())
         cursor.deletePreviousChar();
 }
-
-} // namespace
-
-// Qt lays a paragraph out in stretches of one script each: characters of no
-// script of their own (spaces, digits, punctuation, the danda) join the
-// stretch before them, or at the start of the paragraph the one after, and
-// combining marks join their base. For a stretch of an Indian script Qt
-// tries the named faces in order, and complains on standard error about
-// each face without that script's tables (DejaVu Sans, named for Verdana)
-// before it gets to one that has them. Naming the script's face for exactly
-// those stretches draws them as before, without the detour.
-void nameScriptFaces(QTextDocument& document)
-{
-    QTextCursor cursor(&document);
-    const auto markStretch = [&](const QTextBlock& block, qsizetype from, qsizetype to, QChar::Script script) {
-        const QString face = scriptFace(script);
-        if (face.isEmpty())
-            return;
-        QTextCharFormat format;
-        format.setFontFamilies(QStringList{face});
-        cursor.setPosition(block.position() + int(from));
-        cursor.setPosition(block.position() + int(to), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-    };
-    constexpr auto kMarks =
-        (1u << QChar::Mark_NonSpacing) | (1u << QChar::Mark_SpacingCombining) | (1u << QChar::Mark_Enclosing);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        qsizetype start = 0;
-        QChar::Script script = QChar::Script_Common;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            char32_t code = text[i].unicode();
-            const qsizetype at = i;
-            if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-                ++i;
-            }
-            const QChar::Script next = QChar::script(code);
-            if (next == script || next <= QChar::Script_Common)
-                continue;
-            if (script <= QChar::Script_Common) {
-                script = next;
-                continue;
-            }
-            if (((1u << QChar::category(code)) & kMarks) != 0)
-                continue;
-            markStretch(block, start, at, script);
-            start = at;
-            script = next;
-        }
-        markStretch(block, start, text.size(), script);
-    }
-}
-
-namespace {
 
 QPageSize localPaperSize()
 {
@@ -222,6 +163,8 @@ QList<int> composePrintableReport(const Reading& record, QTextDocument& document
     }
     return beads;
 }
+
+static_assert(kProfileValueCount + kProfileTraitCount == kProfileCaptionCount);
 
 QStringList signProfileCaptions()
 {

@@ -26,11 +26,6 @@ QList<int> composePrintableReport(const Reading& record, QTextDocument& document
 constexpr int kProfileCaptionCount = 12;
 QStringList signProfileCaptions();
 
-// Names the face of each Indian script (scriptFace) for the stretches of
-// document's text in that script, so that they are drawn in it without Qt
-// first trying the document's own face.
-void nameScriptFaces(QTextDocument& document);
-
 // The document resource name of a sign's picture, e.g. "beadstar://sign/leo".
 QString signPictureName(const QString& signName);
 

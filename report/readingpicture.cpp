@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
+#include "report/scriptfaces.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -121,11 +122,8 @@ void writeProfile(Sign sign, QTextCursor& cursor)
 {
     const SignProfile& profile = signProfile(sign);
     const QStringList captions = signProfileCaptions();
-    const QString values[] = {profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
-                              profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
-                              profile.compatibility, profile.famousPersons};
-    const QString traits[] = {profile.positiveTraits, profile.negativeTraits};
-    static_assert(std::size(values) + std::size(traits) == kProfileCaptionCount);
+    const auto values = signProfileValues(profile);
+    const auto traits = signProfileTraits(profile);
 
     const QTextCharFormat caption = textFormat(kBodyPixels, kCaption, true);
     const QTextCharFormat text = textFormat(kBodyPixels, kText);

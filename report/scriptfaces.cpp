@@ -3,6 +3,11 @@
 
 #include "report/scriptfaces.h"
 
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <array>
 #include <utility>
 
@@ -51,6 +56,57 @@ QStringList scriptFaces()
     for (const auto& [script, family] : kFaces)
         faces << QString::fromUtf16(family);
     return faces;
+}
+
+// Qt lays a paragraph out in stretches of one script each: characters of no
+// script of their own (spaces, digits, punctuation, the danda) join the
+// stretch before them, or at the start of the paragraph the one after, and
+// combining marks join their base. For a stretch of an Indian script Qt
+// tries the named faces in order, and complains on standard error about
+// each face without that script's tables (DejaVu Sans, named for Verdana)
+// before it gets to one that has them. Naming the script's face for exactly
+// those stretches draws them as before, without the detour.
+void nameScriptFaces(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    const auto markStretch = [&](const QTextBlock& block, qsizetype from, qsizetype to, QChar::Script script) {
+        const QString face = scriptFace(script);
+        if (face.isEmpty())
+            return;
+        QTextCharFormat format;
+        format.setFontFamilies(QStringList{face});
+        cursor.setPosition(block.position() + int(from));
+        cursor.setPosition(block.position() + int(to), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    };
+    constexpr auto kMarks =
+        (1u << QChar::Mark_NonSpacing) | (1u << QChar::Mark_SpacingCombining) | (1u << QChar::Mark_Enclosing);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype start = 0;
+        QChar::Script script = QChar::Script_Common;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t code = text[i].unicode();
+            const qsizetype at = i;
+            if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            const QChar::Script next = QChar::script(code);
+            if (next == script || next <= QChar::Script_Common)
+                continue;
+            if (script <= QChar::Script_Common) {
+                script = next;
+                continue;
+            }
+            if (((1u << QChar::category(code)) & kMarks) != 0)
+                continue;
+            markStretch(block, start, at, script);
+            start = at;
+            script = next;
+        }
+        markStretch(block, start, text.size(), script);
+    }
 }
 
 } // namespace beadstar

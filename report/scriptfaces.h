@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTextDocument;
+
 namespace beadstar {
 
 // The face Latin text is drawn in, in place of the faces the windows were
@@ -20,5 +22,10 @@ QString scriptFace(QChar::Script script);
 
 // Every face of scriptFace, in the order of the scripts' code blocks.
 QStringList scriptFaces();
+
+// Names the face of each Indian script (scriptFace) for the stretches of
+// document's text in that script, so that they are drawn in it without Qt
+// first trying the document's own face.
+void nameScriptFaces(QTextDocument& document);
 
 } // namespace beadstar
