@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -154,11 +155,12 @@ int main(int argc, char* argv[])
     {
         QCoreApplication parsing(argc, argv);
         beadstar::installTranslations();
-        request = beadstar::parseCommandLine(QCoreApplication::arguments(), beadstar::spokenLanguages());
+        const QStringList languages = beadstar::spokenLanguages();
+        request = beadstar::parseCommandLine(QCoreApplication::arguments(), languages);
         // What the command says (help, refusals) in the language asked for.
         if (!request.languageCode.isEmpty()) {
             beadstar::installTranslations(request.languageCode);
-            request = beadstar::parseCommandLine(QCoreApplication::arguments(), beadstar::spokenLanguages());
+            request = beadstar::parseCommandLine(QCoreApplication::arguments(), languages);
         }
         missingDisplay = beadstar::missingDisplayMessage(QProcessEnvironment::systemEnvironment());
         g_unreachableDisplay = beadstar::unreachableDisplayMessage();

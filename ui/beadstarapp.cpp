@@ -163,7 +163,7 @@ ResultWindow* BeadstarApp::showResult(const Reading& reading)
     result->setAttribute(Qt::WA_DeleteOnClose);
     connect(result, &ResultWindow::backRequested, this, [this, result] { onBack(result); });
     connect(result, &ResultWindow::readingOpened, this,
-            [this, result](const Reading& reading) { onReadingDropped(result, reading); });
+            [this, result](const Reading& reading) { onReadingOpened(result, reading); });
     connect(result, &ResultWindow::leaving, this, &BeadstarApp::showFarewell);
     connect(result, &ResultWindow::languageSwitchRequested, this, &BeadstarApp::switchLanguage);
     result->showReading(reading);
@@ -202,29 +202,24 @@ void BeadstarApp::onReadingMade(MainWindow* from, const Reading& reading)
     from->closeForReading();
 }
 
-// Closing the main window here is an ordinary close, which brings up the
-// farewell window; it is hidden again at once because the user goes on.
-void BeadstarApp::onReadingOpened(MainWindow* from, const Reading& reading)
+// A reading opened on the main window, or dropped on either window, is
+// shown in a fresh result window that takes the old window's place.
+void BeadstarApp::onReadingOpened(QWidget* from, const Reading& reading)
 {
     showResult(reading);
-    leaveBehind(from);
-    from->close();
-    hideFarewell();
+    handOver(from);
 }
 
 void BeadstarApp::onBack(ResultWindow* from)
 {
     showMain();
-    leaveBehind(from);
-    from->close();
-    hideFarewell();
+    handOver(from);
 }
 
-// A reading dropped on the result window is shown as Open shows one: in a
-// fresh result window that takes the old one's place.
-void BeadstarApp::onReadingDropped(ResultWindow* from, const Reading& reading)
+// Closing the window here is an ordinary close, which brings up the farewell
+// window; it is hidden again at once because the user goes on.
+void BeadstarApp::handOver(QWidget* from)
 {
-    showResult(reading);
     leaveBehind(from);
     from->close();
     hideFarewell();

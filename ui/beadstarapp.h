@@ -67,9 +67,9 @@ private:
     FarewellWindow& farewell();
 
     void onReadingMade(MainWindow* from, const Reading& reading);
-    void onReadingOpened(MainWindow* from, const Reading& reading);
+    void onReadingOpened(QWidget* from, const Reading& reading);
     void onBack(ResultWindow* from);
-    void onReadingDropped(ResultWindow* from, const Reading& reading);
+    void handOver(QWidget* from);
     void switchLanguage();
 
     Desktop& m_desktop;

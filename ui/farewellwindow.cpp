@@ -161,6 +161,11 @@ void FarewellWindow::closeEvent(QCloseEvent* event)
 
 bool FarewellWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only focus moves and keys concern the placeholders; the boxes' other
+    // events (painting, the mouse, the cursor's blinking) pass untouched.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     struct Box
     {
         QWidget* widget;

@@ -44,10 +44,7 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
                             m_ui->positiveTraitsCaption, m_ui->negativeTraitsCaption})
         caption->adjustSize();
     m_ui->famousPersonsValue->setText(sampleFamousPersons());
-    // The famous persons keep their two-line area; the others fit their text.
-    const QList<QLabel*> values = profileValues();
-    for (QLabel* value : values.first(values.size() - 1))
-        value->adjustSize();
+    fitProfileValues();
 
     for (auto* traits : {m_ui->positiveTraitsView, m_ui->negativeTraitsView}) {
         traits->setReadOnly(true);
@@ -127,19 +124,15 @@ void ResultWindow::showReading(const Reading& reading)
 void ResultWindow::showSignProfile(Sign sign)
 {
     const SignProfile& profile = signProfile(sign);
-    const QString values[] = {profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
-                              profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
-                              profile.compatibility, profile.famousPersons};
+    const auto values = signProfileValues(profile);
     const QList<QLabel*> labels = profileValues();
-    for (qsizetype row = 0; row < labels.size(); ++row) {
+    for (qsizetype row = 0; row < labels.size(); ++row)
         labels[row]->setText(shownContent(values[row]));
-        // The famous persons keep their two-line area; the others fit their text.
-        if (labels[row] != m_ui->famousPersonsValue)
-            labels[row]->adjustSize();
-    }
+    fitProfileValues();
     // Through the document: the box's own setPlainText lays the text out a
-    // second time to bring the cursor into view, and the box lays it out
-    // again at its real width when the window is shown.
+    // second time to bring the cursor into view. The boxes have their real
+    // width already (see the constructor), so showing the window keeps
+    // these lines.
     m_ui->positiveTraitsView->document()->setPlainText(shownContent(profile.positiveTraits));
     m_ui->negativeTraitsView->document()->setPlainText(shownContent(profile.negativeTraits));
     showSignPicture(sign);
@@ -167,21 +160,22 @@ void ResultWindow::goBack()
 
 void ResultWindow::printReport()
 {
-    if (!acceptsCommands() || !m_reading)
-        return;
-    QTextDocument document;
-    composePrintableReport(*m_reading, document);
-    m_desktop.print(document, this);
+    sendPrintableReport(&Desktop::print);
 }
 
-// The very document Print would send, so that the preview shows its pages.
+// The very document Print sends, so that the preview shows its pages.
 void ResultWindow::previewReport()
+{
+    sendPrintableReport(&Desktop::printPreview);
+}
+
+void ResultWindow::sendPrintableReport(bool (Desktop::*send)(QTextDocument&, QWidget*))
 {
     if (!acceptsCommands() || !m_reading)
         return;
     QTextDocument document;
     composePrintableReport(*m_reading, document);
-    m_desktop.printPreview(document, this);
+    (m_desktop.*send)(document, this);
 }
 
 void ResultWindow::exportReport()
@@ -251,6 +245,14 @@ QList<QLabel*> ResultWindow::profileValues() const
     return {m_ui->signValue,          m_ui->elementValue,      m_ui->planetValue,     m_ui->luckyNumberValue,
             m_ui->luckyColorValue,    m_ui->luckyDayValue,     m_ui->birthStoneValue, m_ui->qualityValue,
             m_ui->compatibilityValue, m_ui->famousPersonsValue};
+}
+
+// The famous persons keep their two-line area; the others fit their text.
+void ResultWindow::fitProfileValues()
+{
+    const QList<QLabel*> values = profileValues();
+    for (QLabel* value : values.first(values.size() - 1))
+        value->adjustSize();
 }
 
 void ResultWindow::setReportReadOnly(bool readOnly)

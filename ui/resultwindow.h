@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class QLabel;
+class QTextDocument;
 
 #include <memory>
 #include <optional>
@@ -74,6 +75,9 @@ private:
     void showSignPicture(Sign sign);
     // The profile's value labels, in the order of the sign table's columns.
     QList<QLabel*> profileValues() const;
+    void fitProfileValues();
+    // Composes the printable reading and hands it to send (print or preview).
+    void sendPrintableReport(bool (Desktop::*send)(QTextDocument&, QWidget*));
     void setReportReadOnly(bool readOnly);
     void showReportMenu(const QPoint& position);
     void saveShownReading();

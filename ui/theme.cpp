@@ -197,6 +197,16 @@ std::pair<int, int> clippedInk(const QLabel& label)
     return {qMax(0, box.top() + room - top), qMax(0, bottom - room - box.bottom())};
 }
 
+// box moved up or down, as little as needed, to lie within parent's height.
+QRect keptInside(QRect box, const QRect& parent)
+{
+    if (box.top() < parent.top())
+        box.moveTop(parent.top());
+    if (box.bottom() > parent.bottom())
+        box.moveBottom(parent.bottom());
+    return box;
+}
+
 // The forms are laid out for Latin text. A script with taller letters, such
 // as Devanagari, may need a few more pixels than a label's box has: the box
 // grows into the free space around it, in the direction its text is aligned
@@ -217,12 +227,7 @@ void makeRoomForText(QLabel& label)
     if (!label.wordWrap() && label.sizeHint().height() > label.height()) {
         const int missing = label.sizeHint().height() - label.height();
         const int above = vertical == Qt::AlignVCenter ? missing / 2 : vertical == Qt::AlignBottom ? missing : 0;
-        QRect box = label.geometry().adjusted(0, -above, 0, missing - above);
-        if (box.top() < parent.top())
-            box.moveTop(parent.top());
-        if (box.bottom() > parent.bottom())
-            box.moveBottom(parent.bottom());
-        label.setGeometry(box);
+        label.setGeometry(keptInside(label.geometry().adjusted(0, -above, 0, missing - above), parent));
     }
     for (int step = 0; step < 8; ++step) {
         int above = 0;
@@ -239,11 +244,7 @@ void makeRoomForText(QLabel& label)
         }
         if (above + below == 0)
             return;
-        QRect box = label.geometry().adjusted(0, -above, 0, below);
-        if (box.top() < parent.top())
-            box.moveTop(parent.top());
-        if (box.bottom() > parent.bottom())
-            box.moveBottom(parent.bottom());
+        const QRect box = keptInside(label.geometry().adjusted(0, -above, 0, below), parent);
         if (box == label.geometry())
             return;
         label.setGeometry(box);
