@@ -62,17 +62,6 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Everything a non-blocking reader of a FIFO can take from it now.
-QByteArray drain(int fd)
-{
-    QByteArray bytes;
-    char block[4096];
-    ssize_t got;
-    while ((got = ::read(fd, block, sizeof block)) > 0)
-        bytes.append(block, got);
-    return bytes;
-}
-
 // The environment of a run: no display of any kind and nothing chosen for
 // the program, so that it has to pick a platform that needs none by itself.
 // Settings and the single-copy lock would land in the empty home folder.
@@ -85,6 +74,19 @@ QProcessEnvironment childEnvironment(const QString& home)
     environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
     environment.insert(u"XDG_RUNTIME_DIR"_s, home);
     return environment;
+}
+
+// Applies entries to environment: NAME=value sets a variable, a bare NAME
+// removes it.
+void applyEnvironment(QProcessEnvironment& environment, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals < 0)
+            environment.remove(entry);
+        else
+            environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
 }
 
 // Every file below folder, as paths relative to it.
@@ -447,7 +449,7 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
     case Existing::Fifo:
         QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
         // Never blocks, and a FIFO replaced by a file reads as empty.
-        fifoReader = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fifoReader = testing::openFifoReader(target);
         QVERIFY(fifoReader >= 0);
         break;
     case Existing::NullDevice:
@@ -460,13 +462,7 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
 
     QProcess program;
     QProcessEnvironment childEnv = childEnvironment(home.path());
-    for (const QString& entry : std::as_const(environment)) {
-        const qsizetype equals = entry.indexOf(u'=');
-        if (equals < 0)
-            childEnv.remove(entry);
-        else
-            childEnv.insert(entry.left(equals), entry.mid(equals + 1));
-    }
+    applyEnvironment(childEnv, environment);
     program.setProcessEnvironment(childEnv);
     program.setWorkingDirectory(folder.path());
 
@@ -509,14 +505,14 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
     running.start();
     while (!program.waitForFinished(50)) {
         if (fifoReader >= 0)
-            delivered += drain(fifoReader);
+            delivered += testing::drain(fifoReader);
         if (running.elapsed() > 60000) {
             program.kill();
             QFAIL("The program did not end");
         }
     }
     if (fifoReader >= 0) {
-        delivered += drain(fifoReader);
+        delivered += testing::drain(fifoReader);
         ::close(fifoReader);
     } else {
         delivered = program.readAllStandardOutput();
@@ -601,12 +597,7 @@ void CommandLineTest::shouldWriteThePicture()
     environment.replaceInStrings(kFolder, folder.path());
     stderrText.replace(kFolder, folder.path());
     QProcessEnvironment childEnv = childEnvironment(home.path());
-    for (const QString& entry : std::as_const(environment)) {
-        if (entry.contains(u'='))
-            childEnv.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        else
-            childEnv.remove(entry);
-    }
+    applyEnvironment(childEnv, environment);
 
     QProcess program;
     program.setProcessEnvironment(childEnv);

@@ -55,6 +55,25 @@ inline bool isFifo(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
+// Opens the FIFO at path for reading without waiting for a writer, so that
+// a writer never blocks and a FIFO replaced by a file reads as empty; -1
+// when it cannot.
+inline int openFifoReader(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Everything a non-blocking reader of a FIFO can take from it now.
+inline QByteArray drain(int fd)
+{
+    QByteArray bytes;
+    char block[4096];
+    ssize_t got;
+    while ((got = ::read(fd, block, sizeof block)) > 0)
+        bytes.append(block, got);
+    return bytes;
+}
+
 // A file system of one page mounted at folder while this object lives;
 // fill() then takes its last byte, so that every later write into it fails
 // with ENOSPC. Only root may mount one: mounted() tells, and the caller

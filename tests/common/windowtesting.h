@@ -137,4 +137,16 @@ inline QStringList unnamedForScreenReaders(const QWidget& window)
     return unnamed;
 }
 
+// The classes of the visible top-level windows, without the namespace,
+// sorted.
+inline QStringList visibleWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << QString::fromLatin1(window->metaObject()->className()).remove(QStringLiteral("beadstar::"));
+    names.sort();
+    return names;
+}
+
 } // namespace beadstar::testing

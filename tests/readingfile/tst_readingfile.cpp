@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "common/devicefiles.h"
+#include "common/signs.h"
 #include "common/testfiles.h"
 #include "core/atomicfile.h"
 #include "core/signtable.h"
@@ -77,16 +78,12 @@ SavedReading signAlone(Sign sign)
 
 SavedReading signAlone(const QString& key)
 {
-    const std::optional<Sign> sign = signFromKey(key);
-    if (!sign)
-        qFatal("no sign %s", qPrintable(key));
-    return signAlone(*sign);
+    return signAlone(testing::signNamed(key));
 }
 
 QByteArray fixture(const QString& name)
 {
-    QFile file(QStringLiteral(BEADSTAR_FIXTURES_DIR "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testing::readAll(QStringLiteral(BEADSTAR_FIXTURES_DIR "/") + name);
 }
 
 } // namespace
@@ -457,17 +454,6 @@ struct stat statOf(const QString& path)
     return st;
 }
 
-// Everything a non-blocking reader of a FIFO can take from it now.
-QByteArray drain(int fd)
-{
-    QByteArray bytes;
-    char block[4096];
-    ssize_t got;
-    while ((got = ::read(fd, block, sizeof block)) > 0)
-        bytes.append(block, got);
-    return bytes;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
@@ -514,7 +500,7 @@ void TestReadingFile::writesIntoWhatItMustNotReplace()
             QVERIFY(QFile::link(u"pipe"_s, path));
         // Opened first and without waiting, so that a writer never blocks
         // and a replaced FIFO reads as empty rather than hanging the test.
-        reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        reader = testing::openFifoReader(fifo);
         QVERIFY(reader >= 0);
         break;
     case Target::NullDevice:
@@ -567,7 +553,7 @@ void TestReadingFile::writesIntoWhatItMustNotReplace()
     case Target::Fifo:
     case Target::LinkToFifo:
         QVERIFY(testing::isFifo(fifo));
-        QCOMPARE(drain(reader), bytes);
+        QCOMPARE(testing::drain(reader), bytes);
         ::close(reader);
         if (target == Target::LinkToFifo)
             QCOMPARE(QFileInfo(path).symLinkTarget(), fifo);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/signs.h"
+#include "common/testfiles.h"
 #include "common/windowtesting.h"
 #include "core/beadtable.h"
 #include "core/picturepaths.h"
@@ -13,20 +15,13 @@
 #include "ui/beadstarapp.h"
 #include "ui/theme.h"
 
-#include <QComboBox>
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,47 +62,29 @@ private slots:
 private:
     void makeReading(const QString& name, int day, int month, int year);
     QStringList openAndReadInputDetails(const QString& path);
-    QStringList visibleWindows() const;
     ResultWindow* resultWindowBuiltAhead() const;
 
     testing::FakeDesktop m_desktop;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<BeadstarApp> m_app;
+    testing::AppFolder m_folder;
 };
 
 void BeadstarAppTest::init()
 {
     m_desktop = {};
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
-    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
+    QVERIFY(m_folder.open());
+    m_folder.build(m_desktop);
 }
 
 void BeadstarAppTest::cleanup()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_settings.reset();
-    m_dir.reset();
-}
-
-QStringList BeadstarAppTest::visibleWindows() const
-{
-    QStringList names;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            names << QString::fromLatin1(window->metaObject()->className()).remove(u"beadstar::"_s);
-    names.sort();
-    return names;
+    QVERIFY(m_folder.close());
 }
 
 ResultWindow* BeadstarAppTest::resultWindowBuiltAhead() const
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* result = qobject_cast<ResultWindow*>(window);
-        if (result && !result->isVisible() && result != m_app->resultWindow())
+        if (result && !result->isVisible() && result != m_folder.app->resultWindow())
             return result;
     }
     return nullptr;
@@ -115,12 +92,9 @@ ResultWindow* BeadstarAppTest::resultWindowBuiltAhead() const
 
 void BeadstarAppTest::makeReading(const QString& name, int day, int month, int year)
 {
-    MainWindow* main = m_app->mainWindow();
+    MainWindow* main = m_folder.app->mainWindow();
     QVERIFY(main);
-    main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(name);
-    main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(day - 1);
-    main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(month - 1);
-    main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(year - 1900);
+    testing::fillReading(*main, name, day, month, year);
     testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
 }
 
@@ -140,12 +114,12 @@ void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner()
     QFETCH(QString, front);
     m_desktop.randoms.enqueue(random);
 
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
 
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
-    QVERIFY(m_desktop.messages.isEmpty());     // the first start asks nothing
-    QVERIFY(!m_settings->allKeys().isEmpty()); // but the reminder kept its date
-    auto* banners = m_app->mainWindow()->findChild<QWidget*>(u"bannerFrame"_s);
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
+    QVERIFY(m_desktop.messages.isEmpty());            // the first start asks nothing
+    QVERIFY(!m_folder.settings->allKeys().isEmpty()); // but the reminder kept its date
+    auto* banners = m_folder.app->mainWindow()->findChild<QWidget*>(u"bannerFrame"_s);
     const QPoint middle = banners->findChild<QWidget*>(front)->geometry().center();
     QCOMPARE(banners->childAt(middle)->objectName(), front);
     QCOMPARE(m_desktop.quitCalls, 0);
@@ -153,30 +127,28 @@ void BeadstarAppTest::shouldStartWithMainWindowAndChosenBanner()
 
 void BeadstarAppTest::shouldRefuseSecondCopy()
 {
-    InstanceLock running(m_dir->filePath(u"beadstar.lock"_s));
+    InstanceLock running(m_folder.lockPath());
     QVERIFY(running.tryLock());
 
-    QVERIFY(!m_app->start());
+    QVERIFY(!m_folder.app->start());
 
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.messages[0].text, u"Application is already running"_s);
     QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
     QVERIFY(!m_desktop.messages[0].yesNo);
     QCOMPARE(m_desktop.quitCalls, 1);
-    QVERIFY(visibleWindows().isEmpty());
-    QVERIFY(m_settings->allKeys().isEmpty()); // the reminder never ran
+    QVERIFY(testing::visibleWindows().isEmpty());
+    QVERIFY(m_folder.settings->allKeys().isEmpty()); // the reminder never ran
 }
 
 void BeadstarAppTest::shouldTakeOverLockOfDeadCopy()
 {
     // A lock file whose owner no longer runs, as a killed copy leaves it.
-    QFile stale(m_dir->filePath(u"beadstar.lock"_s));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("999999999\nbeadstar\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
+    QVERIFY(
+        testing::writeAll(m_folder.lockPath(), "999999999\nbeadstar\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
 
-    QVERIFY(m_app->start());
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
+    QVERIFY(m_folder.app->start());
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
 }
 
 void BeadstarAppTest::shouldShowReading_data()
@@ -194,17 +166,17 @@ void BeadstarAppTest::shouldShowReading()
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(QString, sign);
-    QVERIFY(m_app->start());
-    QPointer<MainWindow> main = m_app->mainWindow();
+    QVERIFY(m_folder.app->start());
+    QPointer<MainWindow> main = m_folder.app->mainWindow();
 
     makeReading(u"Meera"_s, day, month, 1980);
 
-    QCOMPARE(signKey(m_app->reading().sunSign), sign);
+    QCOMPARE(signKey(m_folder.app->reading().sunSign), sign);
     QTRY_VERIFY(!main); // destroyed, not just hidden
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
-    QVERIFY(!m_app->farewellWindow()); // not even built
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
+    QVERIFY(!m_folder.app->farewellWindow()); // not even built
 
-    ResultWindow* result = m_app->resultWindow();
+    ResultWindow* result = m_folder.app->resultWindow();
     const SignProfile& profile = signProfile(testing::signNamed(sign));
     const QStringList expected{profile.signName,      profile.element,      profile.planet,     profile.luckyNumber,
                                profile.luckyColor,    profile.luckyDay,     profile.birthStone, profile.quality,
@@ -239,28 +211,28 @@ void BeadstarAppTest::shouldShowReading()
 
 void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 {
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
     makeReading(u"Ravi"_s, 25, 3, 1980);
-    QPointer<ResultWindow> first = m_app->resultWindow();
+    QPointer<ResultWindow> first = m_folder.app->resultWindow();
 
     testing::clickWidget(first->findChild<QPushButton*>(u"backButton"_s));
 
     QTRY_VERIFY(!first);
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
-    QVERIFY(m_app->farewellWindow()); // shown during the close, then hidden
-    MainWindow* main = m_app->mainWindow();
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
+    QVERIFY(m_folder.app->farewellWindow()); // shown during the close, then hidden
+    MainWindow* main = m_folder.app->mainWindow();
     QCOMPARE(main->findChild<QLineEdit*>(u"nameEdit"_s)->text(), QString());
     for (const auto* list : main->findChildren<QComboBox*>())
         QCOMPARE(list->currentIndex(), 0);
 
     // Back from the File menu works the same way.
     makeReading(QString(u" "_s), 1, 8, 2050);
-    QCOMPARE(signKey(m_app->reading().sunSign), u"Leo"_s);
-    QCOMPARE(m_app->reading().personName, QString());
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
-    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
+    QCOMPARE(signKey(m_folder.app->reading().sunSign), u"Leo"_s);
+    QCOMPARE(m_folder.app->reading().personName, QString());
+    QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
+    testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
@@ -268,16 +240,16 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 // as one built at the click, and a second reading gets a window of its own.
 void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
 {
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
     QPointer<ResultWindow> ahead;
     QTRY_VERIFY((ahead = resultWindowBuiltAhead()));
 
     makeReading(u"Ravi"_s, 25, 3, 1980);
 
-    QCOMPARE(m_app->resultWindow(), ahead.data());
+    QCOMPARE(m_folder.app->resultWindow(), ahead.data());
     const auto looksAsNew = [this](ResultWindow& shown) {
         ResultWindow fresh(m_desktop);
-        fresh.showReading(m_app->reading());
+        fresh.showReading(m_folder.app->reading());
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QApplication::setActiveWindow(&fresh);
@@ -299,7 +271,7 @@ void BeadstarAppTest::shouldReadIntoWindowBuiltAheadAsIntoNewOne()
     QTRY_VERIFY((second = resultWindowBuiltAhead()));
     makeReading(u"Meera"_s, 1, 8, 1990);
 
-    QCOMPARE(m_app->resultWindow(), second.data());
+    QCOMPARE(m_folder.app->resultWindow(), second.data());
     QCOMPARE(second->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
     QVERIFY(!second->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(u"Ravi"_s));
     looksAsNew(*second);
@@ -322,11 +294,11 @@ void BeadstarAppTest::shouldDestroyWindowLeftOnlyAfterNextHasPainted()
 {
     QFETCH(bool, back);
     QFETCH(bool, endAtOnce);
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
     if (back)
         makeReading(u"Ravi"_s, 25, 3, 1980);
     QPointer<QWidget> left =
-        back ? static_cast<QWidget*>(m_app->resultWindow()) : static_cast<QWidget*>(m_app->mainWindow());
+        back ? static_cast<QWidget*>(m_folder.app->resultWindow()) : static_cast<QWidget*>(m_folder.app->mainWindow());
     QTRY_VERIFY(left && left->isVisible());
 
     // Counts the paints of every window but the one left.
@@ -348,17 +320,18 @@ void BeadstarAppTest::shouldDestroyWindowLeftOnlyAfterNextHasPainted()
     connect(left, &QObject::destroyed, this, [&] { paintsWhenDestroyed = counter.paints; });
 
     if (back)
-        testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+        testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
     else
         makeReading(u"Meera"_s, 1, 8, 1990);
 
-    QWidget* shown = back ? static_cast<QWidget*>(m_app->mainWindow()) : static_cast<QWidget*>(m_app->resultWindow());
+    QWidget* shown =
+        back ? static_cast<QWidget*>(m_folder.app->mainWindow()) : static_cast<QWidget*>(m_folder.app->resultWindow());
     QVERIFY(shown && shown != left);
     QVERIFY(left);
     QVERIFY(!left->isVisible());
-    QCOMPARE(visibleWindows().size(), 1);
+    QCOMPARE(testing::visibleWindows().size(), 1);
     if (endAtOnce) {
-        m_app.reset();
+        m_folder.app.reset();
         QVERIFY(!left);
         return;
     }
@@ -368,37 +341,37 @@ void BeadstarAppTest::shouldDestroyWindowLeftOnlyAfterNextHasPainted()
 
 void BeadstarAppTest::shouldSaveAndOpenReading()
 {
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
     makeReading(u"Ravi"_s, 1, 8, 1980);
-    const QString path = m_dir->filePath(u"ravi.bsr"_s);
+    const QString path = m_folder.dir->filePath(u"ravi.bsr"_s);
     m_desktop.fileNames.enqueue(path);
 
-    testing::clickWidget(m_app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
+    testing::clickWidget(m_folder.app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
-    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
     makeReading(u"Ravi"_s, 25, 3, 1980);
-    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
     m_desktop.fileNames.enqueue(path);
-    QPointer<MainWindow> main = m_app->mainWindow();
+    QPointer<MainWindow> main = m_folder.app->mainWindow();
 
     testing::clickWidget(main->findChild<QPushButton*>(u"openButton"_s));
 
-    QCOMPARE(signKey(m_app->reading().sunSign), u"Leo"_s);
-    QCOMPARE(m_app->reading().personName, u"Ravi"_s);
-    QCOMPARE(m_app->reading().birthDay, 1);
-    QCOMPARE(m_app->reading().birthMonthName, u"August"_s);
-    QCOMPARE(m_app->reading().birthYear, 1980);
+    QCOMPARE(signKey(m_folder.app->reading().sunSign), u"Leo"_s);
+    QCOMPARE(m_folder.app->reading().personName, u"Ravi"_s);
+    QCOMPARE(m_folder.app->reading().birthDay, 1);
+    QCOMPARE(m_folder.app->reading().birthMonthName, u"August"_s);
+    QCOMPARE(m_folder.app->reading().birthYear, 1980);
     QTRY_VERIFY(!main);
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
-    QVERIFY(
-        m_app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().contains(beadRow(12).beadName));
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
+    QVERIFY(m_folder.app->resultWindow()
+                ->findChild<QTextEdit*>(u"reportView"_s)
+                ->toPlainText()
+                .contains(beadRow(12).beadName));
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
@@ -407,11 +380,11 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 QStringList BeadstarAppTest::openAndReadInputDetails(const QString& path)
 {
     m_desktop.fileNames.enqueue(path);
-    testing::clickWidget(m_app->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
-    if (visibleWindows() != QStringList{u"ResultWindow"_s})
+    testing::clickWidget(m_folder.app->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
+    if (testing::visibleWindows() != QStringList{u"ResultWindow"_s})
         return {};
     const QStringList lines =
-        m_app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().remove(u'\r').split(u'\n');
+        m_folder.app->resultWindow()->findChild<QTextEdit*>(u"reportView"_s)->toPlainText().remove(u'\r').split(u'\n');
     QStringList details;
     for (const QString& line : lines) {
         if (line.startsWith(u"Name:"_s) || line.startsWith(u"Date of Birth:"_s))
@@ -432,10 +405,11 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn_data()
     QTest::newRow("damaged person") << QByteArray(serializeReading({Sign::Capricorn, std::nullopt}) +
                                                   "name=Meera\r\nbirth-date=1990-08-05\r\n")
                                     << QStringList() << capricornAlone;
-    QFile fixture(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/capricorn-asha.bsr"));
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray fixture =
+        testing::readAll(QStringLiteral(BEADSTAR_TESTS_DIR "/readingfile/fixtures/capricorn-asha.bsr"));
+    QVERIFY(!fixture.isEmpty());
     QTest::newRow("saved with the person")
-        << fixture.readAll() << QStringList{u"Name: आशा राव"_s, u"Date of Birth: January 5, 1990"_s}
+        << fixture << QStringList{u"Name: आशा राव"_s, u"Date of Birth: January 5, 1990"_s}
         << Reading{u"आशा राव"_s, 5, u"January"_s, 1990, Sign::Capricorn};
 }
 
@@ -446,28 +420,25 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, details);
     QFETCH(Reading, record);
-    const QString path = m_dir->filePath(u"capricorn.bsr"_s);
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::WriteOnly));
-    QCOMPARE(saved.write(file), file.size());
-    saved.close();
-    QVERIFY(m_app->start());
+    const QString path = m_folder.dir->filePath(u"capricorn.bsr"_s);
+    QVERIFY(testing::writeAll(path, file));
+    QVERIFY(m_folder.app->start());
 
     // What the file shows at a fresh start, before any reading was made.
     const QStringList fresh = openAndReadInputDetails(path);
     QCOMPARE(fresh.size(), 2);
-    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
 
     makeReading(u"Asha Rao"_s, 5, 8, 1990);
-    QCOMPARE(signKey(m_app->reading().sunSign), u"Leo"_s);
-    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    QCOMPARE(signKey(m_folder.app->reading().sunSign), u"Leo"_s);
+    testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
     const QStringList shown = openAndReadInputDetails(path);
 
     QCOMPARE(shown, details.isEmpty() ? fresh : details);
     if (details.isEmpty())
         QCOMPARE(shown.first(), u"Name: "_s);
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Capricorn"_s);
-    const Reading& now = m_app->reading();
+    QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Capricorn"_s);
+    const Reading& now = m_folder.app->reading();
     QCOMPARE(now.personName, record.personName);
     QCOMPARE(now.birthDay, record.birthDay);
     QCOMPARE(now.birthMonthName, record.birthMonthName);
@@ -479,7 +450,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
 // sample values, no report, and nothing to save or print.
 void BeadstarAppTest::shouldBuildResultWindowAheadEmpty()
 {
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
     QPointer<ResultWindow> ahead;
     QTRY_VERIFY((ahead = resultWindowBuiltAhead()));
 
@@ -514,32 +485,29 @@ void BeadstarAppTest::shouldOpenFileGivenAtStart()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QString, shownSign);
-    const QString path = m_dir->filePath(fileName);
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
+    const QString path = m_folder.dir->filePath(fileName);
+    if (!content.isEmpty())
+        QVERIFY(testing::writeAll(path, content));
 
-    QVERIFY(m_app->start(path));
+    QVERIFY(m_folder.app->start(path));
 
-    QVERIFY(m_desktop.fileRequests.isEmpty()); // no file dialog
-    QVERIFY(!m_settings->allKeys().isEmpty()); // the reminder ran first
+    QVERIFY(m_desktop.fileRequests.isEmpty());        // no file dialog
+    QVERIFY(!m_folder.settings->allKeys().isEmpty()); // the reminder ran first
     QCOMPARE(m_desktop.quitCalls, 0);
     if (shownSign.isEmpty()) {
         QCOMPARE(m_desktop.messages.size(), 1);
         QCOMPARE(m_desktop.messages[0].text, u"Please Check The File."_s);
         QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Critical);
-        QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
-        QCOMPARE(m_app->reading(), Reading()); // none shown
+        QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
+        QCOMPARE(m_folder.app->reading(), Reading()); // none shown
         return;
     }
     QVERIFY(m_desktop.messages.isEmpty());
-    QCOMPARE(signKey(m_app->reading().sunSign), shownSign);
-    QTRY_VERIFY(!m_app->mainWindow());
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
-    QCOMPARE(m_app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), shownSign);
-    const auto* traits = m_app->resultWindow()->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s);
+    QCOMPARE(signKey(m_folder.app->reading().sunSign), shownSign);
+    QTRY_VERIFY(!m_folder.app->mainWindow());
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), shownSign);
+    const auto* traits = m_folder.app->resultWindow()->findChild<QPlainTextEdit*>(u"positiveTraitsView"_s);
     QCOMPARE(traits->toPlainText(), signProfile(testing::signNamed(shownSign)).positiveTraits);
 }
 
@@ -558,11 +526,11 @@ void BeadstarAppTest::shouldShowFarewellOnLeaving()
 {
     QFETCH(bool, fromResult);
     QFETCH(bool, byMenu);
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.app->start());
     if (fromResult)
         makeReading(u"Ravi"_s, 25, 3, 1980);
-    QPointer<QMainWindow> window =
-        fromResult ? static_cast<QMainWindow*>(m_app->resultWindow()) : static_cast<QMainWindow*>(m_app->mainWindow());
+    QPointer<QMainWindow> window = fromResult ? static_cast<QMainWindow*>(m_folder.app->resultWindow())
+                                              : static_cast<QMainWindow*>(m_folder.app->mainWindow());
 
     if (byMenu)
         testing::findAction(*window, u"exitAction"_s)->trigger();
@@ -570,10 +538,10 @@ void BeadstarAppTest::shouldShowFarewellOnLeaving()
         window->close();
 
     QTRY_VERIFY(!window);
-    QCOMPARE(visibleWindows(), QStringList{u"FarewellWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"FarewellWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0); // leaving is not yet the end
 
-    m_app->farewellWindow()->close();
+    m_folder.app->farewellWindow()->close();
 
     QCOMPARE(m_desktop.quitCalls, 1);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/testfiles.h"
 #include "common/windowtesting.h"
@@ -11,14 +12,11 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -96,43 +94,34 @@ private slots:
 
 private:
     std::unique_ptr<QMimeData> dragged(Dragged kind) const;
-    QStringList visibleWindows() const;
 
     testing::FakeDesktop m_desktop;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<BeadstarApp> m_app;
+    testing::AppFolder m_folder;
 };
 
 void TestDropReading::init()
 {
     m_desktop = {};
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
-    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.open());
+    QVERIFY(m_folder.build(m_desktop).start());
 
     const SavedReading ravi = savedReadingOf(kDroppedReading);
-    QCOMPARE(writeReadingFile(m_dir->filePath(u"ravi.bsr"_s), ravi), QString());
-    QCOMPARE(writeReadingFile(m_dir->filePath(u"other.bsr"_s), ravi), QString());
-    QCOMPARE(writeReadingFile(m_dir->filePath(u"RAVI.BSR"_s), ravi), QString());
-    QVERIFY(testing::writeAll(m_dir->filePath(u"damaged.bsr"_s), "Ophiuchus\r\n"));
-    QVERIFY(testing::writeAll(m_dir->filePath(u"notes.txt"_s), "Leo\r\n"));
+    QCOMPARE(writeReadingFile(m_folder.dir->filePath(u"ravi.bsr"_s), ravi), QString());
+    QCOMPARE(writeReadingFile(m_folder.dir->filePath(u"other.bsr"_s), ravi), QString());
+    QCOMPARE(writeReadingFile(m_folder.dir->filePath(u"RAVI.BSR"_s), ravi), QString());
+    QVERIFY(testing::writeAll(m_folder.dir->filePath(u"damaged.bsr"_s), "Ophiuchus\r\n"));
+    QVERIFY(testing::writeAll(m_folder.dir->filePath(u"notes.txt"_s), "Leo\r\n"));
 }
 
 void TestDropReading::cleanup()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_settings.reset();
-    m_dir.reset();
+    QVERIFY(m_folder.close());
 }
 
 std::unique_ptr<QMimeData> TestDropReading::dragged(Dragged kind) const
 {
     const auto file = [this](const QString& name) {
-        return QUrl::fromLocalFile(m_dir->filePath(name));
+        return QUrl::fromLocalFile(m_folder.dir->filePath(name));
     };
     QList<QUrl> urls;
     switch (kind) {
@@ -164,16 +153,6 @@ std::unique_ptr<QMimeData> TestDropReading::dragged(Dragged kind) const
         text << url.toString();
     data->setText(text.join(u'\n'));
     return data;
-}
-
-QStringList TestDropReading::visibleWindows() const
-{
-    QStringList names;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            names << QString::fromLatin1(window->metaObject()->className()).remove(u"beadstar::"_s);
-    names.sort();
-    return names;
 }
 
 void TestDropReading::shouldOpenADroppedReading_data()
@@ -223,19 +202,19 @@ void TestDropReading::shouldOpenADroppedReading()
 
     const Reading before{u"Asha"_s, 9, u"August"_s, 1991, Sign::Leo};
     if (onResult) {
-        MainWindow* main = m_app->mainWindow();
+        MainWindow* main = m_folder.app->mainWindow();
         testing::child<QLineEdit>(*main, u"nameEdit"_s)->setText(before.personName);
         testing::child<QComboBox>(*main, u"dayList"_s)->setCurrentIndex(8);
         testing::child<QComboBox>(*main, u"monthList"_s)->setCurrentIndex(7);
         testing::child<QComboBox>(*main, u"yearList"_s)->setCurrentIndex(91);
         testing::child<QPushButton>(*main, u"readingButton"_s)->click();
-        QCOMPARE(m_app->reading(), before);
+        QCOMPARE(m_folder.app->reading(), before);
     }
-    QPointer<QWidget> window =
-        onResult ? static_cast<QWidget*>(m_app->resultWindow()) : static_cast<QWidget*>(m_app->mainWindow());
+    QPointer<QWidget> window = onResult ? static_cast<QWidget*>(m_folder.app->resultWindow())
+                                        : static_cast<QWidget*>(m_folder.app->mainWindow());
     QVERIFY(window);
     const QString windowName = onResult ? u"ResultWindow"_s : u"MainWindow"_s;
-    QCOMPARE(visibleWindows(), QStringList{windowName});
+    QCOMPARE(testing::visibleWindows(), QStringList{windowName});
 
     const std::unique_ptr<QMimeData> data = dragged(what);
     QCOMPARE(dragAndDrop(*window, target, *data), taken);
@@ -249,15 +228,15 @@ void TestDropReading::shouldOpenADroppedReading()
         QCOMPARE(m_desktop.messages.first().icon, MessageIcon::Critical);
     }
     if (opened) {
-        QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+        QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
         QTRY_VERIFY(!window); // a fresh window, as Open gives
-        QCOMPARE(m_app->reading(), kDroppedReading);
-        QCOMPARE(FileHistory(*m_settings).recentReadings(), QStringList{m_dir->filePath(u"ravi.bsr"_s)});
+        QCOMPARE(m_folder.app->reading(), kDroppedReading);
+        QCOMPARE(FileHistory(*m_folder.settings).recentReadings(), QStringList{m_folder.dir->filePath(u"ravi.bsr"_s)});
     } else {
         QVERIFY(window);
-        QCOMPARE(visibleWindows(), QStringList{windowName});
-        QCOMPARE(m_app->reading(), onResult ? before : Reading());
-        QCOMPARE(FileHistory(*m_settings).recentReadings(), QStringList());
+        QCOMPARE(testing::visibleWindows(), QStringList{windowName});
+        QCOMPARE(m_folder.app->reading(), onResult ? before : Reading());
+        QCOMPARE(FileHistory(*m_folder.settings).recentReadings(), QStringList());
         if (!onResult)
             QCOMPARE(testing::child<QLineEdit>(*window, u"nameEdit"_s)->text(), QString());
     }
@@ -268,7 +247,7 @@ void TestDropReading::shouldOpenADroppedReading()
 // stays as it was.
 void TestDropReading::shouldRefuseOtherDropsQuietly()
 {
-    QPointer<MainWindow> main = m_app->mainWindow();
+    QPointer<MainWindow> main = m_folder.app->mainWindow();
     const QStringList targets{QString(),       u"nameEdit"_s,      u"dayList"_s,        u"readingButton"_s,
                               u"openButton"_s, u"benefitsLabel"_s, u"fullBrandBanner"_s};
     for (int round = 0; round < 5; ++round) {
@@ -288,14 +267,14 @@ void TestDropReading::shouldRefuseOtherDropsQuietly()
     QTest::qWait(50);
     QVERIFY(m_desktop.messages.isEmpty());
     QVERIFY(main);
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
 }
 
 // Only files and addresses are the window's: dragged text still goes into
 // the name box.
 void TestDropReading::shouldStillTakeTextIntoTheNameBox()
 {
-    MainWindow* main = m_app->mainWindow();
+    MainWindow* main = m_folder.app->mainWindow();
     QMimeData text;
     text.setText(u"Asha Rao"_s);
     QVERIFY(dragAndDrop(*main, u"nameEdit"_s, text, Qt::CopyAction));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/testfiles.h"
 #include "common/windowtesting.h"
 #include "readingfile/readingfile.h"
 #include "ui/beadstarapp.h"
-#include "ui/filehistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -88,12 +86,10 @@ private:
     void restart();
     // Runs one step of a row; every step ends on the main window.
     void runStep(const QString& step);
-    MainWindow& main() const { return *m_app->mainWindow(); }
+    MainWindow& main() const { return *m_folder.app->mainWindow(); }
 
     testing::FakeDesktop m_desktop;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<BeadstarApp> m_app;
+    testing::AppFolder m_folder;
     // The person each file in the folder was written for; empty for a file
     // without one.
     QHash<QString, QString> m_persons;
@@ -103,31 +99,24 @@ void TestFileMenu::init()
 {
     m_desktop = {};
     m_persons.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    QVERIFY(m_folder.open());
     start();
 }
 
 void TestFileMenu::cleanup()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_settings.reset();
-    m_dir.reset();
+    QVERIFY(m_folder.close());
 }
 
 void TestFileMenu::start()
 {
-    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
-    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.build(m_desktop).start());
 }
 
 void TestFileMenu::restart()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_settings.reset();
+    QVERIFY(m_folder.stop());
+    m_folder.openSettings();
     start();
 }
 
@@ -136,12 +125,12 @@ void TestFileMenu::runStep(const QString& step)
     const QString verb = step.section(u' ', 0, 0);
     const QString argument = step.section(u' ', 1);
     const QString name = argument.section(u'|', 0, 0);
-    const QString path = m_dir->filePath(name);
+    const QString path = m_folder.dir->filePath(name);
     const auto showsAndGoesBack = [this](const QString& person) {
-        QVERIFY(m_app->resultWindow() && m_app->resultWindow()->isVisible());
-        QCOMPARE(m_app->reading().personName, person);
-        testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
-        QVERIFY(m_app->mainWindow() && m_app->mainWindow()->isVisible());
+        QVERIFY(m_folder.app->resultWindow() && m_folder.app->resultWindow()->isVisible());
+        QCOMPARE(m_folder.app->reading().personName, person);
+        testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
+        QVERIFY(m_folder.app->mainWindow() && m_folder.app->mainWindow()->isVisible());
     };
 
     if (verb == u"open") {
@@ -162,12 +151,12 @@ void TestFileMenu::runStep(const QString& step)
         // "save NAME": a reading made for Asha Rao, saved as NAME.
         testing::child<QLineEdit>(main(), u"nameEdit"_s)->setText(kDefaultPerson);
         testing::child<QPushButton>(main(), u"readingButton"_s)->click();
-        QVERIFY(m_app->resultWindow());
+        QVERIFY(m_folder.app->resultWindow());
         m_desktop.fileNames.enqueue(path);
-        testing::findAction(*m_app->resultWindow(), u"saveAction"_s)->trigger();
+        testing::findAction(*m_folder.app->resultWindow(), u"saveAction"_s)->trigger();
         QVERIFY(QFile::exists(path));
         m_persons.insert(name, kDefaultPerson);
-        testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+        testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
     } else if (verb == u"recent") {
         // "recent N": the Nth entry of Open Recent; it opens, or is refused
         // with a message and leaves the main window up.
@@ -178,7 +167,7 @@ void TestFileMenu::runStep(const QString& step)
         if (m_desktop.messages.size() == messages)
             showsAndGoesBack(m_persons.value(QFileInfo(entry->toolTip()).fileName()));
         else
-            QVERIFY(!m_app->resultWindow() || !m_app->resultWindow()->isVisible());
+            QVERIFY(!m_folder.app->resultWindow() || !m_folder.app->resultWindow()->isVisible());
     } else if (verb == u"delete") {
         QVERIFY(QFile::remove(path));
     } else if (verb == u"damage") {
@@ -264,7 +253,7 @@ void TestFileMenu::shouldKeepRecentReadings()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, messages);
-    messages.replaceInStrings(kFolder, QDir::toNativeSeparators(m_dir->path()));
+    messages.replaceInStrings(kFolder, QDir::toNativeSeparators(m_folder.dir->path()));
 
     QCOMPARE(recentEntries(main()), QStringList()); // a first start has none
     for (const QString& step : std::as_const(steps)) {
@@ -280,26 +269,24 @@ void TestFileMenu::shouldKeepRecentReadings()
     QCOMPARE(shown, messages);
     // Each entry names its file in full where the pointer rests on it.
     for (int place = 1; place <= entries.size(); ++place)
-        QVERIFY(recentEntry(main(), place)->toolTip().startsWith(QDir::toNativeSeparators(m_dir->path())));
+        QVERIFY(recentEntry(main(), place)->toolTip().startsWith(QDir::toNativeSeparators(m_folder.dir->path())));
 }
 
 // A saved reading given on the command line is opened as Open opens it, and
 // joins the list too.
 void TestFileMenu::shouldAddAFileOpenedAtStart()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    const QString path = m_dir->filePath(u"given.bsr"_s);
+    QVERIFY(m_folder.stop());
+    const QString path = m_folder.dir->filePath(u"given.bsr"_s);
     QCOMPARE(writeReadingFile(path, SavedReading{Sign::Virgo, SavedPerson{u"Ravi"_s, 1, u"September"_s, 1990}}),
              QString());
-    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
-    QVERIFY(m_app->start(path));
-    QVERIFY(m_app->resultWindow());
-    testing::findAction(*m_app->resultWindow(), u"backAction"_s)->trigger();
+    QVERIFY(m_folder.build(m_desktop).start(path));
+    QVERIFY(m_folder.app->resultWindow());
+    testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
     QCOMPARE(recentEntries(main()), QStringList{u"&1 given.bsr (Ravi)"_s});
     // Open starts in its folder from now on.
     testing::findAction(main(), u"openAction"_s)->trigger();
-    QCOMPARE(m_desktop.fileRequests.last().startPath, m_dir->path());
+    QCOMPARE(m_desktop.fileRequests.last().startPath, m_folder.dir->path());
 }
 
 } // namespace beadstar

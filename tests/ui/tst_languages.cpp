@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/signs.h"
+#include "common/testfiles.h"
 #include "common/windowtesting.h"
 #include "core/birthdetails.h"
 #include "core/linktexts.h"
@@ -31,19 +33,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -280,32 +278,27 @@ QString misfit(const ShownText& shown)
 struct Windows
 {
     testing::FakeDesktop desktop;
-    QTemporaryDir dir;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<BeadstarApp> app;
-    std::unique_ptr<QWidget> own;
+    testing::AppFolder folder;
+    std::unique_ptr<QWidget> own; // goes before the program
 
-    Windows() { settings = std::make_unique<QSettings>(dir.filePath(u"beadstar.conf"_s), QSettings::IniFormat); }
-    ~Windows()
+    Windows()
     {
-        own.reset();
-        app.reset();
+        if (!folder.open())
+            qFatal("no folder for the program");
     }
+
+    BeadstarApp* app() const { return folder.app.get(); }
 
     void startApp()
     {
-        app = std::make_unique<BeadstarApp>(desktop, *settings, dir.filePath(u"beadstar.lock"_s));
-        if (!app->start())
+        if (!folder.build(desktop).start())
             qFatal("the program did not start");
     }
 
     void makeReading(const QString& name, int day, int month, int year)
     {
-        MainWindow* main = app->mainWindow();
-        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(name);
-        main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(day - 1);
-        main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(month - 1);
-        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(year - 1900);
+        MainWindow* main = app()->mainWindow();
+        testing::fillReading(*main, name, day, month, year);
         testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
     }
 
@@ -316,7 +309,7 @@ struct Windows
         QWidget* shown = nullptr;
         if (words[0] == u"main") {
             startApp();
-            shown = app->mainWindow();
+            shown = app()->mainWindow();
         } else if (words[0] == u"about") {
             own = std::make_unique<AboutDialog>(desktop);
             shown = own.get();
@@ -327,7 +320,7 @@ struct Windows
         } else if (words[0] == u"result") {
             startApp();
             makeReading(u"Meera"_s, 10, words[1].toInt(), 1990);
-            ResultWindow* result = app->resultWindow();
+            ResultWindow* result = app()->resultWindow();
             result->findChild<QTabWidget*>(u"readingTabs"_s)->setCurrentIndex(words[2].toInt());
             shown = result;
         }
@@ -350,6 +343,24 @@ QStringList windowNames()
         for (int tab = 0; tab < 2; ++tab)
             names << u"result %1 %2"_s.arg(month).arg(tab);
     return names;
+}
+
+// What window shows in English, name by name; each window is built in
+// English once.
+const QHash<QString, QString>& englishTexts(const QString& window)
+{
+    static QHash<QString, QHash<QString, QString>> cache;
+    if (!cache.contains(window)) {
+        useLanguage(u"en"_s);
+        QHash<QString, QString> english;
+        {
+            Windows windows;
+            for (const ShownText& text : shownTexts(*windows.show(window)))
+                english.insert(text.name, text.text);
+        }
+        cache.insert(window, english);
+    }
+    return cache[window];
 }
 
 // Every text a person can read in widget and its children: labels, buttons
@@ -508,13 +519,7 @@ void TestLanguages::shouldShowTranslationWhereTranslated()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
-    QHash<QString, QString> english;
-    {
-        useLanguage(u"en"_s);
-        Windows windows;
-        for (const ShownText& text : shownTexts(*windows.show(window)))
-            english.insert(text.name, text.text);
-    }
+    const QHash<QString, QString>& english = englishTexts(window);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     useLanguage(language);
     Windows windows;
@@ -571,9 +576,9 @@ void TestLanguages::shouldReadInLanguageAndKeepEnglishKeys()
 
     windows.makeReading(u"Meera"_s, 5, 8, 1990);
 
-    QCOMPARE(signKey(windows.app->reading().sunSign), u"Leo"_s);
-    QCOMPARE(windows.app->reading().birthMonthName, u"August"_s);
-    ResultWindow* result = windows.app->resultWindow();
+    QCOMPARE(signKey(windows.app()->reading().sunSign), u"Leo"_s);
+    QCOMPARE(windows.app()->reading().birthMonthName, u"August"_s);
+    ResultWindow* result = windows.app()->resultWindow();
     QVERIFY(result);
     const SignProfile& leo = signProfile(testing::signNamed(u"Leo"_s));
     const QString english[] = {leo.signName, leo.element,    leo.planet,  leo.luckyNumber,   leo.luckyColor,
@@ -713,29 +718,27 @@ void TestLanguages::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     Windows windows;
     windows.startApp();
     windows.makeReading(u"Meera"_s, 5, 8, 1990);
-    const QString path = windows.dir.filePath(u"meera.bsr"_s);
+    const QString path = windows.folder.dir->filePath(u"meera.bsr"_s);
     windows.desktop.fileNames.enqueue(path);
-    testing::clickWidget(windows.app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
+    testing::clickWidget(windows.app()->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), serializeReading({Sign::Leo, SavedPerson{u"Meera"_s, 5, u"August"_s, 1990}}));
+    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Meera"_s, 5, u"August"_s, 1990}}));
 
     // A later start in the other language: a fresh main window opens the file.
     useLanguage(openedIn);
-    testing::findAction(*windows.app->resultWindow(), u"backAction"_s)->trigger();
-    QTRY_VERIFY(windows.app->mainWindow());
+    testing::findAction(*windows.app()->resultWindow(), u"backAction"_s)->trigger();
+    QTRY_VERIFY(windows.app()->mainWindow());
     windows.desktop.fileNames.enqueue(path);
-    testing::clickWidget(windows.app->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
+    testing::clickWidget(windows.app()->mainWindow()->findChild<QPushButton*>(u"openButton"_s));
 
     QVERIFY(windows.desktop.messages.isEmpty());
-    const Reading& record = windows.app->reading();
+    const Reading& record = windows.app()->reading();
     QCOMPARE(signKey(record.sunSign), u"Leo"_s);
     QCOMPARE(record.personName, u"Meera"_s);
     QCOMPARE(record.birthDay, 5);
     QCOMPARE(record.birthMonthName, u"August"_s);
     QCOMPARE(record.birthYear, 1990);
-    ResultWindow* result = windows.app->resultWindow();
+    ResultWindow* result = windows.app()->resultWindow();
     QVERIFY(result);
     const QString sign = result->findChild<QLabel*>(u"signValue"_s)->text();
     const QString caption = result->findChild<QLabel*>(u"signCaption"_s)->text();

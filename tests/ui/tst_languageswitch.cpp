@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/windowtesting.h"
 #include "ui/beadstarapp.h"
@@ -8,11 +9,7 @@
 #include "ui/resultwindow.h"
 #include "ui/translations.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -42,37 +39,29 @@ private:
     void chooseFromMenu(bool onResultWindow);
 
     testing::FakeDesktop m_desktop;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<BeadstarApp> m_app;
+    testing::AppFolder m_folder;
 };
 
 void TestLanguageSwitch::init()
 {
     m_desktop = {};
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
-    m_app = std::make_unique<BeadstarApp>(m_desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.open());
+    QVERIFY(m_folder.build(m_desktop).start());
 }
 
 void TestLanguageSwitch::cleanup()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_settings.reset();
-    m_dir.reset();
+    QVERIFY(m_folder.close());
 }
 
 void TestLanguageSwitch::chooseFromMenu(bool onResultWindow)
 {
-    QWidget* window = m_app->mainWindow();
+    QWidget* window = m_folder.app->mainWindow();
     if (onResultWindow) {
-        MainWindow* main = m_app->mainWindow();
-        testing::child<QLineEdit>(*main, u"nameEdit"_s)->setText(u"Asha"_s);
+        MainWindow* main = m_folder.app->mainWindow();
+        testing::fillReading(*main, u"Asha"_s);
         testing::child<QPushButton>(*main, u"readingButton"_s)->click();
-        window = m_app->resultWindow();
+        window = m_folder.app->resultWindow();
     }
     testing::child<QAction>(*window, u"languageAction"_s)->trigger();
 }
@@ -92,7 +81,7 @@ void TestLanguageSwitch::shouldOfferEveryLanguageInItsOwnName()
     QVERIFY(list.items.contains(u"বাংলা"_s));
     QCOMPARE(list.current, 0);             // nothing chosen yet: the desktop's
     QVERIFY(m_desktop.messages.isEmpty()); // cancelled
-    QVERIFY(!m_settings->contains(u"Settings/Language"_s));
+    QVERIFY(!m_folder.settings->contains(u"Settings/Language"_s));
 }
 
 void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart_data()
@@ -120,7 +109,7 @@ void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
     QFETCH(QString, chosen);
     QFETCH(QString, message);
     if (!stored.isEmpty())
-        storeChosenLanguage(*m_settings, stored);
+        storeChosenLanguage(*m_folder.settings, stored);
     const QStringList codes = QStringList{QString(), u"en"_s} + spokenLanguages();
     m_desktop.listChoices.enqueue(int(codes.indexOf(chosen)));
 
@@ -128,8 +117,8 @@ void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
 
     QCOMPARE(m_desktop.lists.size(), 1);
     QCOMPARE(m_desktop.lists.first().current, int(codes.indexOf(stored)));
-    QCOMPARE(chosenLanguage(*m_settings), chosen);
-    QCOMPARE(m_settings->value(u"Settings/Language"_s).toString(), chosen);
+    QCOMPARE(chosenLanguage(*m_folder.settings), chosen);
+    QCOMPARE(m_folder.settings->value(u"Settings/Language"_s).toString(), chosen);
     if (message.isEmpty()) {
         QVERIFY(m_desktop.messages.isEmpty());
     } else {
@@ -137,8 +126,8 @@ void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
         QCOMPARE(m_desktop.messages.first().text, message);
     }
     // The windows keep the language they were started in until then.
-    QCOMPARE(testing::child<QAction>(*(onResultWindow ? static_cast<QWidget*>(m_app->resultWindow())
-                                                      : static_cast<QWidget*>(m_app->mainWindow())),
+    QCOMPARE(testing::child<QAction>(*(onResultWindow ? static_cast<QWidget*>(m_folder.app->resultWindow())
+                                                      : static_cast<QWidget*>(m_folder.app->mainWindow())),
                                      u"languageAction"_s)
                  ->text(),
              u"Switch Application Language…"_s);
@@ -146,10 +135,10 @@ void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
 
 void TestLanguageSwitch::shouldIgnoreAStoredCodeItDoesNotSpeak()
 {
-    m_settings->setValue(u"Settings/Language"_s, u"xx"_s);
-    QCOMPARE(chosenLanguage(*m_settings), QString());
-    m_settings->setValue(u"Settings/Language"_s, u"hi"_s);
-    QCOMPARE(chosenLanguage(*m_settings), u"hi"_s);
+    m_folder.settings->setValue(u"Settings/Language"_s, u"xx"_s);
+    QCOMPARE(chosenLanguage(*m_folder.settings), QString());
+    m_folder.settings->setValue(u"Settings/Language"_s, u"hi"_s);
+    QCOMPARE(chosenLanguage(*m_folder.settings), u"hi"_s);
 }
 
 } // namespace beadstar

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
+#include "common/testfiles.h"
 #include "common/windowtesting.h"
 #include "core/beadtable.h"
 #include "ui/beadstarapp.h"
@@ -9,17 +11,13 @@
 #include "ui/theme.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -232,9 +230,7 @@ void TestPrintReading::exportFromMenu()
     }
     QCOMPARE(m_desktop.fileRequests.size(), 2);
     QCOMPARE(m_desktop.fileRequests.first().filter, u"PDF (*.pdf)"_s);
-    QFile written(path);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().startsWith("%PDF-"));
+    QVERIFY(testing::readAll(path).startsWith("%PDF-"));
     // The second export failed and said so.
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.messages.first().icon, MessageIcon::Critical);
@@ -335,25 +331,19 @@ void TestPrintReading::exportPictureFromMenu()
 void TestPrintReading::applicationHandsItsPrinterToTheResultWindow()
 {
     delete m_window;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QSettings settings(dir.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
-    {
-        BeadstarApp app(m_desktop, settings, dir.filePath(u"beadstar.lock"_s));
-        QVERIFY(app.start());
-        MainWindow* main = app.mainWindow();
-        QVERIFY(main);
-        main->findChild<QLineEdit*>(u"nameEdit"_s)->setText(u"Asha Verma"_s);
-        main->findChild<QComboBox*>(u"dayList"_s)->setCurrentIndex(8);
-        main->findChild<QComboBox*>(u"monthList"_s)->setCurrentIndex(7);
-        main->findChild<QComboBox*>(u"yearList"_s)->setCurrentIndex(1991 - 1900);
-        testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
-        QVERIFY(app.resultWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(app.resultWindow()));
-        QTest::keyClick(app.resultWindow(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(m_desktop.printed.size(), 1);
-        QVERIFY2(m_desktop.printed.first().startsWith(kTitle), qPrintable(m_desktop.printed.first().left(80)));
-    }
+    testing::AppFolder folder;
+    QVERIFY(folder.open());
+    BeadstarApp& app = folder.build(m_desktop);
+    QVERIFY(app.start());
+    MainWindow* main = app.mainWindow();
+    QVERIFY(main);
+    testing::fillReading(*main, u"Asha Verma"_s, 9, 8, 1991);
+    testing::clickWidget(main->findChild<QPushButton*>(u"readingButton"_s));
+    QVERIFY(app.resultWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(app.resultWindow()));
+    QTest::keyClick(app.resultWindow(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_desktop.printed.size(), 1);
+    QVERIFY2(m_desktop.printed.first().startsWith(kTitle), qPrintable(m_desktop.printed.first().left(80)));
 }
 
 } // namespace beadstar

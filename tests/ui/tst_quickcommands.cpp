@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
+#include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/windowtesting.h"
 #include "platform/systemdesktop.h"
@@ -8,13 +9,9 @@
 #include "ui/beadstarapp.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -122,61 +119,40 @@ private:
     void start(Desktop& desktop);
     void typeValidReading(MainWindow& main);
     void makeReading();
-    QStringList visibleWindows() const;
 
     testing::FakeDesktop m_desktop;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<BeadstarApp> m_app;
+    testing::AppFolder m_folder;
 };
 
 void TestQuickCommands::init()
 {
     m_desktop = {};
     m_desktop.dialogsRunEventLoop = true;
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"beadstar.conf"_s), QSettings::IniFormat);
+    QVERIFY(m_folder.open());
 }
 
 void TestQuickCommands::cleanup()
 {
-    m_app.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_settings.reset();
-    m_dir.reset();
+    QVERIFY(m_folder.close());
 }
 
 void TestQuickCommands::start(Desktop& desktop)
 {
-    m_app = std::make_unique<BeadstarApp>(desktop, *m_settings, m_dir->filePath(u"beadstar.lock"_s));
-    QVERIFY(m_app->start());
+    QVERIFY(m_folder.build(desktop).start());
 }
 
 void TestQuickCommands::typeValidReading(MainWindow& main)
 {
-    testing::child<QLineEdit>(main, u"nameEdit"_s)->setText(u"Asha Rao"_s);
-    testing::child<QComboBox>(main, u"dayList"_s)->setCurrentIndex(4);
-    testing::child<QComboBox>(main, u"monthList"_s)->setCurrentIndex(7);
+    testing::fillReading(main, u"Asha Rao"_s, 5, 8);
 }
 
 void TestQuickCommands::makeReading()
 {
-    MainWindow* main = m_app->mainWindow();
+    MainWindow* main = m_folder.app->mainWindow();
     QVERIFY(main);
     typeValidReading(*main);
     testing::child<QPushButton>(*main, u"readingButton"_s)->click();
-    QVERIFY(m_app->resultWindow());
-}
-
-QStringList TestQuickCommands::visibleWindows() const
-{
-    QStringList names;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            names << QString::fromLatin1(window->metaObject()->className()).remove(u"beadstar::"_s);
-    names.sort();
-    return names;
+    QVERIFY(m_folder.app->resultWindow());
 }
 
 void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow_data()
@@ -212,12 +188,12 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
     QFETCH(Command, opensDialog);
     QFETCH(bool, nameTyped);
     QFETCH(Command, endsWindow);
-    const QString saved = m_dir->filePath(u"saved.bsr"_s);
+    const QString saved = m_folder.dir->filePath(u"saved.bsr"_s);
     QVERIFY(writeReadingFile(saved, SavedReading{Sign::Capricorn, std::nullopt}).isEmpty());
     m_desktop.fileNames.enqueue(saved);
     const DialogDismisser dismisser;
     start(m_desktop);
-    QPointer<MainWindow> main = m_app->mainWindow();
+    QPointer<MainWindow> main = m_folder.app->mainWindow();
     if (nameTyped)
         typeValidReading(*main);
 
@@ -225,7 +201,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
     queue(main, endsWindow);
     QTest::qWait(600);
 
-    const QStringList shown = visibleWindows();
+    const QStringList shown = testing::visibleWindows();
     QCOMPARE(shown.count(u"MainWindow"_s) + shown.count(u"ResultWindow"_s), 1);
     // Open ended the window the right way once its dialog returned; the
     // other dialogs leave the main window where it was.
@@ -234,7 +210,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingMainWindow()
         QCOMPARE(shown, QStringList{u"MainWindow"_s});
     } else {
         QCOMPARE(shown, QStringList{u"ResultWindow"_s});
-        QCOMPARE(signKey(m_app->reading().sunSign), u"Capricorn"_s);
+        QCOMPARE(signKey(m_folder.app->reading().sunSign), u"Capricorn"_s);
     }
 }
 
@@ -249,10 +225,7 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingResultWindow_data()
         {"Print", menuItem(u"printAction"_s)},
         {"Print Preview", menuItem(u"printPreviewAction"_s)},
         {"Export as Picture", menuItem(u"exportPictureAction"_s)},
-        {"Export",
-         [](QWidget& window) {
-             testing::child<QAction>(window, u"exportPdfAction"_s)->trigger();
-         }},
+        {"Export", menuItem(u"exportPdfAction"_s)},
         {"About", menuItem(u"aboutAction"_s)},
     };
     const QList<std::pair<const char*, Command>> endings{
@@ -273,18 +246,18 @@ void TestQuickCommands::shouldFinishDialogBeforeEndingResultWindow()
     const DialogDismisser dismisser;
     start(m_desktop);
     makeReading();
-    QPointer<ResultWindow> result = m_app->resultWindow();
+    QPointer<ResultWindow> result = m_folder.app->resultWindow();
 
     queue(result, opensDialog);
     queue(result, endsWindow);
     QTest::qWait(600);
 
     QVERIFY(result);
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
     // The window still takes commands once the dialog is gone.
     testing::child<QAction>(*result, u"backAction"_s)->trigger();
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
 }
 
 void TestQuickCommands::shouldSurviveRealDialogsUnderQuickCommands_data()
@@ -319,15 +292,15 @@ void TestQuickCommands::shouldSurviveRealDialogsUnderQuickCommands()
     if (onResult)
         makeReading();
     else
-        typeValidReading(*m_app->mainWindow());
-    QWidget* window = onResult ? static_cast<QWidget*>(m_app->resultWindow()) : m_app->mainWindow();
+        typeValidReading(*m_folder.app->mainWindow());
+    QWidget* window = onResult ? static_cast<QWidget*>(m_folder.app->resultWindow()) : m_folder.app->mainWindow();
     window->activateWindow();
 
     queue(window, opensDialog);
     queue(window, endsWindow);
     QTest::qWait(800);
 
-    QCOMPARE(visibleWindows(), QStringList{stays});
+    QCOMPARE(testing::visibleWindows(), QStringList{stays});
 }
 
 // Clicks queued while the program was busy: each ended window takes no more
@@ -337,24 +310,24 @@ void TestQuickCommands::shouldShowOneWindowForRepeatedClicks()
 {
     start(m_desktop);
     m_desktop.dialogsRunEventLoop = false;
-    typeValidReading(*m_app->mainWindow());
-    auto* readingButton = testing::child<QPushButton>(*m_app->mainWindow(), u"readingButton"_s);
+    typeValidReading(*m_folder.app->mainWindow());
+    auto* readingButton = testing::child<QPushButton>(*m_folder.app->mainWindow(), u"readingButton"_s);
     for (int click = 0; click < 3; ++click)
         QMetaObject::invokeMethod(readingButton, &QAbstractButton::click, Qt::QueuedConnection);
     QTest::qWait(100);
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
 
-    auto* backButton = testing::child<QPushButton>(*m_app->resultWindow(), u"backButton"_s);
-    QAction* backItem = testing::child<QAction>(*m_app->resultWindow(), u"backAction"_s);
+    auto* backButton = testing::child<QPushButton>(*m_folder.app->resultWindow(), u"backButton"_s);
+    QAction* backItem = testing::child<QAction>(*m_folder.app->resultWindow(), u"backAction"_s);
     for (int click = 0; click < 3; ++click)
         QMetaObject::invokeMethod(backButton, &QAbstractButton::click, Qt::QueuedConnection);
     QMetaObject::invokeMethod(backItem, &QAction::trigger, Qt::QueuedConnection);
     QTest::qWait(100);
-    QCOMPARE(visibleWindows(), QStringList{u"MainWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
 
     makeReading();
     QTest::qWait(100);
-    QCOMPARE(visibleWindows(), QStringList{u"ResultWindow"_s});
+    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 

@@ -69,12 +69,6 @@ Reading earlierReading()
     return {u"Asha"_s, 5, u"March"_s, 1980, Sign::Pisces};
 }
 
-bool sameRecord(const Reading& a, const Reading& b)
-{
-    return a.personName == b.personName && a.birthDay == b.birthDay && a.birthMonthName == b.birthMonthName &&
-           a.birthYear == b.birthYear && a.sunSign == b.sunSign;
-}
-
 bool runningAsRoot()
 {
     return geteuid() == 0;
@@ -159,7 +153,7 @@ void TestReadingFlows::saveWritesTheReading()
     desktop.fileNames.enqueue(path);
     const std::optional<Reading> reopened = openReading(desktop);
     QVERIFY(reopened);
-    QVERIFY(sameRecord(*reopened, record));
+    QVERIFY(*reopened == record);
 }
 
 void TestReadingFlows::cancelDoesNothing()
@@ -311,7 +305,7 @@ void TestReadingFlows::openChecksTheFile()
         QVERIFY(reading);
         QVERIFY(desktop.messages.isEmpty());
         // Never an earlier reading's name or date beside the opened sign.
-        QVERIFY(sameRecord(*reading, *expected));
+        QVERIFY(*reading == *expected);
     }
 }
 

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "common/fakedesktop.h"
-#include "common/signs.h"
 #include "common/testfiles.h"
 #include "common/windowtesting.h"
 #include "core/beadtable.h"
