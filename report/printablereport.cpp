@@ -209,29 +209,30 @@ QByteArray readingPdf(QTextDocument& doc)
     return pdf;
 }
 
-QString exportReadingPdf(const QString& path, QTextDocument& doc)
+QString exportReadingPdf(const QString& path, QTextDocument& doc, FifoReader fifoReader)
 {
     // Laid out in memory first: the PDF writer stops quietly when the device
     // takes only part of a write, as on a full disk, and would leave a cut
     // PDF that looks written. One write of the whole shows any shortfall.
     // Printing reports nothing when it cannot start; an empty PDF is then
     // the only sign of it.
-    return writeWholeReading(
-        path, readingPdf(doc),
-        QCoreApplication::translate("PrintableReport", "the reading could not be laid out as PDF"));
+    return writeWholeReading(path, readingPdf(doc),
+                             QCoreApplication::translate("PrintableReport", "the reading could not be laid out as PDF"),
+                             fifoReader);
 }
 
-QString writeWholeReading(const QString& path, const QByteArray& bytes, const QString& whyEmpty)
+QString writeWholeReading(const QString& path, const QByteArray& bytes, const QString& whyEmpty, FifoReader fifoReader)
 {
-    return writeFileAtomically(path, [&bytes, &whyEmpty](QIODevice& device) {
-        if (bytes.isEmpty())
-            return whyEmpty;
-        if (device.write(bytes) != bytes.size())
-            return errno != 0
-                       ? qt_error_string(errno)
-                       : QCoreApplication::translate("PrintableReport", "only part of the reading reached the disk");
-        return QString();
-    });
+    return writeFileAtomically(
+        path,
+        [&bytes, &whyEmpty](QIODevice& device) {
+            if (bytes.isEmpty())
+                return whyEmpty;
+            if (device.write(bytes) != bytes.size())
+                return QCoreApplication::translate("PrintableReport", "only part of the reading reached the disk");
+            return QString();
+        },
+        fifoReader);
 }
 
 } // namespace beadstar

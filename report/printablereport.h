@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/reading.h"
 
 #include <QByteArray>
@@ -35,13 +36,15 @@ QByteArray readingPdf(QTextDocument& doc);
 // Writes document as a PDF file through writeFileAtomically: an existing
 // file is replaced only once the whole PDF is on disk, a FIFO or a device is
 // written into. An empty text on success, otherwise why it failed, in plain
-// words; an existing file is then left exactly as it was.
-QString exportReadingPdf(const QString& path, QTextDocument& doc);
+// words; an existing file is then left exactly as it was. fifoReader says
+// whether a FIFO nobody reads yet is waited on.
+QString exportReadingPdf(const QString& path, QTextDocument& doc, FifoReader fifoReader = FifoReader::Required);
 
 // Writes a reading already encoded in memory (a PDF, a picture) to path in
 // one write, atomically, so that a device taking only part of it shows as a
 // failure. whyEmpty is the reason given when bytes is empty (the encoding
 // failed). An empty text on success, otherwise why it failed.
-QString writeWholeReading(const QString& path, const QByteArray& bytes, const QString& whyEmpty);
+QString writeWholeReading(const QString& path, const QByteArray& bytes, const QString& whyEmpty,
+                          FifoReader fifoReader = FifoReader::Required);
 
 } // namespace beadstar

@@ -13,14 +13,17 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,6 +81,33 @@ void insertPicture(QTextCursor& cursor, const QString& path, const QString& name
     cursor.insertImage(format);
 }
 
+// The name as the band shows it: wrapped as the band wraps it, in at most
+// kReadingPictureNameLines lines, the last one cut with an ellipsis when the
+// name goes on, so that no name makes the picture much taller.
+QString boundedName(const QString& name, const QFont& font)
+{
+    const qreal width = kReadingPictureWidth - 2 * (kMargin + kBandPadding);
+    QTextLayout layout(name, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    qsizetype lastLineStart = 0;
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (++lines == kReadingPictureNameLines)
+            lastLineStart = line.textStart();
+        if (lines > kReadingPictureNameLines)
+            break;
+    }
+    layout.endLayout();
+    if (lines <= kReadingPictureNameLines)
+        return name;
+    return name.first(lastLineStart) +
+           QFontMetricsF(font).elidedText(name.sliced(lastLineStart), Qt::ElideRight, width);
+}
+
 QString captioned(const char* caption, const QString& value)
 {
     return QCoreApplication::translate("Report", caption) + u": "_s + shownContent(value);
@@ -102,8 +132,10 @@ void writeBand(const Reading& reading, QTextCursor& cursor)
         inside.insertText(text, format);
         first = false;
     };
-    if (!reading.personName.isEmpty())
-        line(reading.personName, textFormat(kNamePixels, kOnBand, true));
+    if (!reading.personName.isEmpty()) {
+        const QTextCharFormat nameFormat = textFormat(kNamePixels, kOnBand, true);
+        line(boundedName(reading.personName, nameFormat.font()), nameFormat);
+    }
     // A reading opened from an older file has no birth date to show.
     if (reading.birthYear != 0) {
         line(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
@@ -208,7 +240,7 @@ void composeReadingPicture(const Reading& reading, QTextDocument& document)
 QImage drawReadingPicture(QTextDocument& document)
 {
     document.setTextWidth(kReadingPictureWidth);
-    const int height = int(std::ceil(document.size().height()));
+    const int height = std::min(int(std::ceil(document.size().height())), kReadingPictureMaxHeight);
     QImage picture(kReadingPictureWidth, height, QImage::Format_RGB32);
     picture.fill(kReadingPictureBackground);
     QPainter painter(&picture);
@@ -230,13 +262,13 @@ QByteArray readingPng(const Reading& reading)
     return png;
 }
 
-QString exportReadingPng(const QString& path, const Reading& reading)
+QString exportReadingPng(const QString& path, const Reading& reading, FifoReader fifoReader)
 {
     // Encoded in memory first, so that a device that takes only part of it
     // shows as a short write, as for the PDF.
     return writeWholeReading(
         path, readingPng(reading),
-        QCoreApplication::translate("ReadingPicture", "the reading could not be drawn as a picture"));
+        QCoreApplication::translate("ReadingPicture", "the reading could not be drawn as a picture"), fifoReader);
 }
 
 } // namespace beadstar

@@ -5,6 +5,7 @@
 #include "common/testfiles.h"
 #include "common/windowtesting.h"
 #include "core/beadtable.h"
+#include "core/birthdetails.h"
 #include "core/picturepaths.h"
 #include "core/translation.h"
 #include "report/documenttarget.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -87,6 +89,8 @@ private slots:
     void shouldShowTheReading_data();
     void shouldShowTheReading();
     void shouldWriteThePictureAsPng();
+    void shouldKeepTheNameToAFewLines_data();
+    void shouldKeepTheNameToAFewLines();
 };
 
 void TestReadingPicture::shouldShowTheReading_data()
@@ -134,7 +138,10 @@ void TestReadingPicture::shouldShowTheReading()
     ResultWindow window(desktop);
     window.showReading(reading);
     QStringList expected;
-    if (!reading.personName.isEmpty())
+    // The name whole, or one too long for a few lines cut with an ellipsis.
+    if (!reading.personName.isEmpty() && !document.toPlainText().contains(reading.personName))
+        QVERIFY(document.toPlainText().contains(reading.personName.first(20)) && document.toPlainText().contains(u'…'));
+    else if (!reading.personName.isEmpty())
         expected << reading.personName;
     for (const QString& label : testing::kProfileCaptions + testing::kProfileValues)
         expected << testing::child<QLabel>(window, label)->text();
@@ -190,6 +197,54 @@ void TestReadingPicture::shouldWriteThePictureAsPng()
     const QString missing = dir.filePath(u"gone/Asha.png"_s);
     const QString reason = exportReadingPng(missing, asha);
     QVERIFY2(reason.contains(missing) && reason.contains(u"No such file or directory"_s), qPrintable(reason));
+}
+
+void TestReadingPicture::shouldKeepTheNameToAFewLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("a long full name") << u"Venkata Satya Lakshmi Narasimha Subrahmanya Ramachandra Murthy"_s << true;
+    QTest::newRow("the longest the name box takes, wide letters") << QString(kMaxNameLength, u'W') << false;
+    QTest::newRow("the longest a saved file holds") << QString(1000, u'W') << false;
+    QTest::newRow("120,000 letters") << QString(120000, u'W') << false;
+    QTest::newRow("words") << QString(2000, u'a').replace(QRegularExpression(u"aaaaaaa"_s), u"Sharma "_s) << false;
+}
+
+// However long the name, the picture grows by a few of its lines at most and
+// stays within its ceiling.
+void TestReadingPicture::shouldKeepTheNameToAFewLines()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+
+    const auto heightFor = [](const QString& personName, QString* shown = nullptr) {
+        QTextDocument document;
+        composeReadingPicture(Reading{personName, 2, u"June"_s, 1995, Sign::Gemini}, document);
+        // The band's first line is the name.
+        QTextBlock block = document.begin();
+        while (block.isValid() && block.text().isEmpty())
+            block = block.next();
+        if (shown != nullptr)
+            *shown = block.text();
+        return drawReadingPicture(document).height();
+    };
+    QString shownName;
+    const int height = heightFor(name, &shownName);
+    const int oneLineHeight = heightFor(u"W"_s);
+
+    QVERIFY(height <= kReadingPictureMaxHeight);
+    QFont nameFont(u"Verdana"_s);
+    nameFont.setPixelSize(68);
+    nameFont.setBold(true);
+    const int lineHeight = QFontMetrics(nameFont).lineSpacing();
+    QVERIFY2(height - oneLineHeight <= (kReadingPictureNameLines - 1) * lineHeight + lineHeight / 2,
+             qPrintable(u"%1 against %2"_s.arg(height).arg(oneLineHeight)));
+    QVERIFY2((shownName == name) == whole, qPrintable(shownName));
+    if (!whole) {
+        QVERIFY(shownName.endsWith(u'…'));
+        QVERIFY(name.startsWith(shownName.chopped(1)));
+    }
 }
 
 } // namespace beadstar
