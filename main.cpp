@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "commandline/commandline.h"
+#include "core/atomicfile.h"
 #include "platform/instancelock.h"
+#include "platform/settingsstore.h"
 #include "platform/systemdesktop.h"
 #include "ui/beadstarapp.h"
 #include "ui/theme.h"
@@ -17,9 +19,9 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -98,15 +100,15 @@ private:
 
 // The reading without windows: no display, no single-copy lock, no settings,
 // no questions and no web pages.
-int writeReadingWithoutWindows(int& argc, char* argv[], const beadstar::CommandLineRequest& request)
+int writeReadingWithoutWindows(char* programName, const beadstar::CommandLineRequest& request)
 {
-    // A reader that goes away early (`| head -1`) makes the write fail with
-    // EPIPE, which ends the run quietly, instead of killing it.
-    std::signal(SIGPIPE, SIG_IGN);
     // Laying the reading out needs a window system plugin, but never a
-    // display; one chosen by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // display, whatever QT_QPA_PLATFORM names: offscreen draws the same.
+    // The arguments were read already; Qt is given none (-platform among
+    // them) to act on.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char* argv[] = {programName, nullptr};
     std::optional<QGuiApplication> application;
     {
         const RuntimeFolderStandIn runtimeFolder;
@@ -140,6 +142,11 @@ void sayWhyNoWindows(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char* argv[])
 {
     holdClosedStandardDescriptors();
+    // A reader that goes away early (`| head -1`, a FIFO) or a file-size
+    // limit makes a write fail, reported like any other failure, instead of
+    // killing the program and the reading on screen with it.
+    beadstar::turnWriteSignalsIntoErrors();
+    beadstar::ignoreRelativeXdgFolders();
     // Without a home, Qt would keep the settings at the root of the file
     // system; the account's own home is the one meant.
     if (qEnvironmentVariableIsEmpty("HOME")) {
@@ -154,21 +161,18 @@ int main(int argc, char* argv[])
     QString missingDisplay;
     {
         QCoreApplication parsing(argc, argv);
-        beadstar::installTranslations();
         const QStringList languages = beadstar::spokenLanguages();
+        // Everything the command says (help, refusals) in the language asked
+        // for, when the program speaks it.
+        const QString asked = beadstar::askedLanguage(QCoreApplication::arguments());
+        beadstar::installTranslations(asked == u"en"_s || languages.contains(asked) ? asked : QString());
         request = beadstar::parseCommandLine(QCoreApplication::arguments(), languages);
-        // What the command says (help, refusals) in the language asked for.
-        if (!request.languageCode.isEmpty()) {
-            beadstar::installTranslations(request.languageCode);
-            request = beadstar::parseCommandLine(QCoreApplication::arguments(), languages);
-        }
         missingDisplay = beadstar::missingDisplayMessage(QProcessEnvironment::systemEnvironment());
         g_unreachableDisplay = beadstar::unreachableDisplayMessage();
     }
     switch (request.mode) {
     case beadstar::CommandLineMode::Help:
     case beadstar::CommandLineMode::Version: {
-        std::signal(SIGPIPE, SIG_IGN);
         QString err;
         const int exitCode = beadstar::writeOutput(STDOUT_FILENO, request.output.toUtf8(), err);
         print(err, stderr);
@@ -180,7 +184,7 @@ int main(int argc, char* argv[])
     case beadstar::CommandLineMode::ReadingText:
     case beadstar::CommandLineMode::ReadingPdf:
     case beadstar::CommandLineMode::ReadingPng:
-        return writeReadingWithoutWindows(argc, argv, request);
+        return writeReadingWithoutWindows(argv[0], request);
     case beadstar::CommandLineMode::Windows:
         break;
     }
@@ -192,12 +196,12 @@ int main(int argc, char* argv[])
     g_previousHandler = qInstallMessageHandler(sayWhyNoWindows);
     QApplication application(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    QSettings settings(u"beadstar"_s, u"beadstar"_s);
-    beadstar::BeadstarApp::prepareApplication(request.languageCode.isEmpty() ? beadstar::chosenLanguage(settings)
+    const std::unique_ptr<QSettings> settings = beadstar::openProgramSettings();
+    beadstar::BeadstarApp::prepareApplication(request.languageCode.isEmpty() ? beadstar::chosenLanguage(*settings)
                                                                              : request.languageCode);
 
     beadstar::SystemDesktop desktop;
-    beadstar::BeadstarApp app(desktop, settings, beadstar::InstanceLock::defaultPath());
+    beadstar::BeadstarApp app(desktop, *settings, beadstar::InstanceLock::defaultPath());
     if (!app.start(request.fileToOpen))
         return 0;
     return QApplication::exec();

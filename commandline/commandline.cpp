@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -72,10 +73,29 @@ std::optional<ListPositions> listPositions(const QString& date, QString& error)
 
 } // namespace
 
+QString askedLanguage(const QStringList& arguments)
+{
+    QString asked;
+    // Arguments after the program's name, up to a "--" that ends the options.
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != u"--"_s; ++i) {
+        if (arguments[i] == u"--language"_s && i + 1 < arguments.size())
+            asked = arguments[++i];
+        else if (arguments[i].startsWith(u"--language="_s))
+            asked = arguments[i].sliced(11);
+    }
+    return asked;
+}
+
 CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringList& languages)
 {
     QCommandLineParser parser;
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Qt's own help option would add --help-all, whose list of Qt's options
+    // no caller can print through a checked write; the program's windows
+    // take those options without being told.
+    const QCommandLineOption helpOption(
+        {u"h"_s, u"help"_s, u"?"_s},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption nameOption(u"name"_s, QCoreApplication::translate("CommandLine", "The person's name."),
                                         u"NAME"_s);
@@ -138,6 +158,11 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringL
     const std::optional<ListPositions> date = listPositions(parser.value(birthDateOption), error);
     if (!date)
         return refused(error);
+    // The name box takes no more; a longer name would only make every form
+    // of the reading longer.
+    if (parser.value(nameOption).trimmed().size() > kMaxNameLength)
+        return refused(
+            QCoreApplication::translate("CommandLine", "The name may have at most %1 characters.").arg(kMaxNameLength));
     // The reading button's own checks on the name as typed, then the reading
     // as the button fills it (spaces trimmed from the name).
     const BirthDetailsRefusal refusal =
@@ -186,7 +211,8 @@ int writeReadingPicture(const CommandLineRequest& request, int out, QString& err
                 QCoreApplication::translate("ReadingPicture", "the reading could not be drawn as a picture"));
         return writeOutput(out, png, err);
     }
-    const QString reason = exportReadingPng(request.pngPath, request.reading);
+    // A FIFO named on the command line is waited on, as a shell's `>` would.
+    const QString reason = exportReadingPng(request.pngPath, request.reading, FifoReader::AwaitedIfMissing);
     return reason.isEmpty() ? kExitWritten : notWritten(reason);
 }
 
@@ -212,7 +238,7 @@ int writeReading(const CommandLineRequest& request, int out, QString& err)
                u'\n';
         return kExitNotWritten;
     }
-    const QString reason = exportReadingPdf(request.pdfPath, document);
+    const QString reason = exportReadingPdf(request.pdfPath, document, FifoReader::AwaitedIfMissing);
     if (!reason.isEmpty()) {
         err += QCoreApplication::translate("CommandLine", "The reading was not written: %1").arg(reason) + u'\n';
         return kExitNotWritten;
@@ -230,7 +256,7 @@ int writeOutput(int out, QByteArrayView bytes, QString& err)
         return kExitWritten;
     if (error != EPIPE) {
         err += QCoreApplication::translate("CommandLine", "Standard output could not be written: %1.")
-                   .arg(qt_error_string(error)) +
+                   .arg(writeFailureReason(error)) +
                u'\n';
     }
     return kExitNotWritten;
@@ -242,8 +268,8 @@ QString displayMessage(const QString& reason)
 {
     return QCoreApplication::translate("CommandLine",
                                        "Cannot show the windows: %1; without a display, beadstar --name NAME "
-                                       "--birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE "
-                                       "added writes it as a PDF file.")
+                                       "--birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added "
+                                       "writes it as a PDF file, and with --png FILE added as a picture.")
                .arg(reason) +
            u'\n';
 }
@@ -283,6 +309,25 @@ QString missingDisplayMessage(const QProcessEnvironment& environment)
 QString unreachableDisplayMessage()
 {
     return displayMessage(QCoreApplication::translate("CommandLine", "no display could be reached"));
+}
+
+void ignoreRelativeXdgFolders()
+{
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(name) && !QDir::isAbsolutePath(qEnvironmentVariable(name)))
+            qunsetenv(name);
+    }
+    for (const char* name : {"XDG_CONFIG_DIRS", "XDG_DATA_DIRS"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        QStringList absolute = qEnvironmentVariable(name).split(u':', Qt::SkipEmptyParts);
+        absolute.removeIf([](const QString& folder) { return !QDir::isAbsolutePath(folder); });
+        if (absolute.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(absolute.join(u':')));
+    }
 }
 
 QString homeFolder(const QProcessEnvironment& environment)

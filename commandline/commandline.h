@@ -45,6 +45,11 @@ struct CommandLineRequest
     QString error;  // for Refused
 };
 
+// The language asked for with --language among the program's arguments
+// (its own name first), read before anything else so that every text of the
+// run, help and refusals included, is in that language; empty when none is.
+QString askedLanguage(const QStringList& arguments);
+
 // Reads the program's arguments, the program's own name first. Needs a
 // QCoreApplication for the help text's program name; decides before any
 // window system is touched, so that help, version and the readings without
@@ -77,6 +82,13 @@ QString missingDisplayMessage(const QProcessEnvironment& environment);
 
 // The same sentence for a display that is named but could not be reached.
 QString unreachableDisplayMessage();
+
+// Drops the XDG folder variables (XDG_CONFIG_HOME, XDG_RUNTIME_DIR …) that
+// are not absolute paths from this process's environment, and the relative
+// entries of XDG_CONFIG_DIRS and XDG_DATA_DIRS, as the XDG rules say: a
+// relative one would put the settings under the folder the program was
+// started in.
+void ignoreRelativeXdgFolders();
 
 // The folder settings go under: HOME when it is set and not empty, otherwise
 // the account's home from the password database; nothing when neither

@@ -12,6 +12,13 @@
 
 namespace beadstar {
 
+// The longest name the name box takes, in UTF-16 code units: room for a
+// given name, a father's or husband's name and a family name written out
+// in full in any of the program's scripts (the longest seen are about 60),
+// while every form of the reading (the window, the printed page, the
+// picture) still shows it whole on a line or two.
+constexpr qsizetype kMaxNameLength = 100;
+
 // Why a reading cannot be made from the entered details, in the order the
 // checks run. None means the details are fine.
 enum class BirthDetailsRefusal

@@ -33,7 +33,14 @@ BeadstarApp::BeadstarApp(Desktop& desktop, QSettings& settings, const QString& l
     , m_settings(settings)
     , m_files(settings)
     , m_lock(lockPath)
-{}
+{
+    // Said once a run: every Open and Save would otherwise repeat it.
+    m_files.setFailureReporter([this](const QString& why) {
+        if (std::exchange(m_toldSettingsNotKept, true))
+            return;
+        m_desktop.showMessage(MessageIcon::Critical, why);
+    });
+}
 
 BeadstarApp::~BeadstarApp()
 {

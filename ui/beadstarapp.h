@@ -76,6 +76,7 @@ private:
     QSettings& m_settings;
     // The recent readings and the folders last used, kept in m_settings.
     FileHistory m_files;
+    bool m_toldSettingsNotKept = false;
     InstanceLock m_lock;
     Reading m_reading;
     QPointer<MainWindow> m_main;

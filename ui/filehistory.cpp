@@ -3,6 +3,8 @@
 
 #include "ui/filehistory.h"
 
+#include "platform/settingsstore.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -40,6 +42,18 @@ FileHistory::FileHistory(QSettings& settings)
     : m_settings(settings)
 {}
 
+void FileHistory::setFailureReporter(std::function<void(const QString& why)> report)
+{
+    m_reportFailure = std::move(report);
+}
+
+void FileHistory::keep()
+{
+    const QString notKept = keepSettings(m_settings);
+    if (!notKept.isEmpty() && m_reportFailure)
+        m_reportFailure(notKept);
+}
+
 QStringList FileHistory::recentReadings() const
 {
     // Settings edited by hand may hold anything: only absolute paths count,
@@ -73,13 +87,13 @@ void FileHistory::removeRecentReading(const QString& path)
 void FileHistory::clearRecentReadings()
 {
     m_settings.remove(QString::fromUtf16(kRecentKey));
-    m_settings.sync();
+    keep();
 }
 
 void FileHistory::storeRecentReadings(const QStringList& paths)
 {
     m_settings.setValue(QString::fromUtf16(kRecentKey), paths);
-    m_settings.sync();
+    keep();
 }
 
 QString FileHistory::folderFor(Kind kind) const
@@ -91,7 +105,7 @@ QString FileHistory::folderFor(Kind kind) const
 void FileHistory::rememberFolderOf(Kind kind, const QString& filePath)
 {
     m_settings.setValue(folderKey(kind), QFileInfo(absolutePath(filePath)).path());
-    m_settings.sync();
+    keep();
 }
 
 QString FileHistory::defaultFolder()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QSettings;
 
 namespace beadstar {
@@ -33,6 +35,9 @@ public:
 
     explicit FileHistory(QSettings& settings);
 
+    // Told why, whenever what the history remembers could not be kept.
+    void setFailureReporter(std::function<void(const QString& why)> report);
+
     QStringList recentReadings() const;
     // Puts path first; it leaves its old place, and the oldest entry goes
     // when the list would grow past kMaxRecentReadings.
@@ -52,8 +57,10 @@ public:
 
 private:
     void storeRecentReadings(const QStringList& paths);
+    void keep();
 
     QSettings& m_settings;
+    std::function<void(const QString& why)> m_reportFailure;
 };
 
 } // namespace beadstar

@@ -25,7 +25,13 @@ bool switchApplicationLanguage(Desktop& desktop, QSettings& settings)
                                                              names, int(codes.indexOf(current)));
     if (!choice || codes.value(*choice) == current)
         return false;
-    storeChosenLanguage(settings, codes.value(*choice));
+    const QString notKept = storeChosenLanguage(settings, codes.value(*choice));
+    if (!notKept.isEmpty()) {
+        desktop.showMessage(MessageIcon::Critical,
+                            QCoreApplication::translate("LanguageSwitch", "The language could not be kept.") +
+                                u"\n\n"_s + notKept);
+        return false;
+    }
     const QString said =
         codes.value(*choice).isEmpty()
             ? QCoreApplication::translate("LanguageSwitch",

@@ -91,6 +91,7 @@ MainWindow::MainWindow(Desktop& desktop, FileHistory* history, QWidget* parent)
     for (const QString& month : monthNames())
         m_ui->monthList->addItem(shownContent(month));
     m_ui->yearList->addItems(yearEntries());
+    m_ui->nameEdit->setMaxLength(int(kMaxNameLength));
     QStringList benefits;
     for (const QString& line : benefitsList())
         benefits << shownContent(line);

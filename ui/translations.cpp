@@ -3,6 +3,8 @@
 
 #include "ui/translations.h"
 
+#include "platform/settingsstore.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -40,6 +42,21 @@ bool install(const QLocale& locale, const QString& name, const QString& folder)
     return true;
 }
 
+// The first language of the desktop's list (LANGUAGE, then LC_ALL,
+// LC_MESSAGES, LANG) that the program speaks, read as gettext reads it:
+// English counts like any other language wherever it stands, so that
+// "en:ta" gives English and "ta:en" Tamil. English when none is spoken.
+QString desktopLanguage()
+{
+    const QStringList spoken = spokenLanguages();
+    for (const QString& entry : QLocale::system().uiLanguages()) {
+        const QString code = QLocale::languageToCode(QLocale(entry).language());
+        if (code == u"en"_s || spoken.contains(code))
+            return code;
+    }
+    return u"en"_s;
+}
+
 } // namespace
 
 QStringList spokenLanguages()
@@ -69,7 +86,10 @@ void installTranslations(const QString& languageCode)
             delete translator;
         }
     }
-    const QLocale locale = languageCode.isEmpty() ? QLocale::system() : QLocale(languageCode);
+    const QString language = languageCode.isEmpty() ? desktopLanguage() : languageCode;
+    if (language == u"en"_s)
+        return;
+    const QLocale locale(language);
     // The program's own texts are compiled in; a language without them
     // leaves the English source texts in place, Qt's own included, so that a
     // program shown in English never gets dialogs in another language.
@@ -90,13 +110,13 @@ QString chosenLanguage(QSettings& settings)
     return code == u"en" || spokenLanguages().contains(code) ? code : QString();
 }
 
-void storeChosenLanguage(QSettings& settings, const QString& languageCode)
+QString storeChosenLanguage(QSettings& settings, const QString& languageCode)
 {
     if (languageCode.isEmpty())
         settings.remove(QString::fromUtf16(kLanguageKey));
     else
         settings.setValue(QString::fromUtf16(kLanguageKey), languageCode);
-    settings.sync();
+    return keepSettings(settings);
 }
 
 } // namespace beadstar

@@ -31,6 +31,7 @@ void installTranslations(const QString& languageCode = {});
 // Language…"): a code of spokenLanguages() or "en", or empty for the
 // desktop's language. Stored under Settings/Language as the code itself.
 QString chosenLanguage(QSettings& settings);
-void storeChosenLanguage(QSettings& settings, const QString& languageCode);
+// Keeps the choice; an empty text, or why it could not be kept.
+QString storeChosenLanguage(QSettings& settings, const QString& languageCode);
 
 } // namespace beadstar

@@ -4,6 +4,7 @@
 #include "ui/updatereminder.h"
 
 #include "core/textcodec.h"
+#include "platform/settingsstore.h"
 #include "ui/webpage.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,10 @@ void checkUpdateReminder(Desktop& desktop, QSettings& settings)
     const QString stored = decodeText(settings.value(valueName).toString());
     const auto storeToday = [&] {
         settings.setValue(valueName, encodeText(today.toString(QString::fromUtf16(kDateFormat))));
-        settings.sync();
+        // Otherwise the question would come back at every start, unexplained.
+        const QString notKept = keepSettings(settings);
+        if (!notKept.isEmpty())
+            desktop.showMessage(MessageIcon::Critical, notKept);
     };
 
     // An absent value and one that is not a date are treated alike: the

@@ -6,10 +6,13 @@
 #include "common/fakedesktop.h"
 #include "common/pdftools.h"
 #include "common/signs.h"
+#include "common/testfiles.h"
+#include "core/birthdetails.h"
 #include "core/buildconfig.h"
 #include "core/reading.h"
 #include "core/signtable.h"
 #include "ui/resultwindow.h"
+#include "ui/translations.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +28,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -119,6 +123,9 @@ private slots:
     void shouldTellWhenNoDisplayIsNamed();
     void shouldFindTheHomeFolder_data();
     void shouldFindTheHomeFolder();
+    void shouldSpeakTheLanguageAskedFor_data();
+    void shouldSpeakTheLanguageAskedFor();
+    void shouldIgnoreRelativeXdgFolders();
 
 private:
     // The report box's text for record as the result window shows it, each
@@ -222,6 +229,14 @@ void CommandLineTest::shouldAnswerCommandLine_data()
     QTest::newRow("pdf on standard output")
         << readingArguments(u"Asha Verma"_s, u"1991-08-09"_s) + QStringList{u"--pdf"_s, u"-"_s} << 0 << u"%PDF-"_s
         << QString() << none << 0 << QString();
+    const QString longestName(kMaxNameLength, u'n');
+    QTest::newRow("longest name") << readingArguments(longestName, u"1991-08-09"_s) << 0 << kReportStart << QString()
+                                  << reading(longestName, 9, u"August"_s, 1991, u"Leo"_s) << 2 << QString();
+    QTest::newRow("name too long") << readingArguments(longestName + u'n', u"1991-08-09"_s) << 2 << QString()
+                                   << u"The name may have at most 100 characters.\n"_s << none << 0 << QString();
+    // Qt's list of its own options is not offered, so not taken either.
+    QTest::newRow("help-all") << QStringList{u"--help-all"_s} << 2 << QString() << u"Unknown option 'help-all'.\n"_s
+                              << none << 0 << QString();
     QTest::newRow("pdf into a missing folder")
         << readingArguments(u"Asha Verma"_s, u"1991-08-09"_s) + QStringList{u"--pdf"_s, kFolder + u"/gone/Asha.pdf"_s}
         << 1 << QString() << u"The reading was not written: "_s << none << 0 << QString();
@@ -267,6 +282,7 @@ void CommandLineTest::shouldAnswerCommandLine()
               u"Write the reading as a PDF file instead of text."_s, u"Write the reading as a PNG picture to share."_s,
               u"A saved reading (.bsr) to open."_s})
             QVERIFY2(out.contains(help), qPrintable(help));
+        QVERIFY2(!out.contains(u"--help-all"_s), qPrintable(out));
     }
 
     if (reading) {
@@ -305,6 +321,7 @@ enum class Output
     ReaderGone,     // a pipe whose reader has gone away, as after `| head -1`
     FullDevice,     // a device that is always full, made in the folder
     FullFileSystem, // a file on a file system with no byte left
+    SizeLimited,    // a file, with the program's file-size limit at 1000 bytes
 };
 
 // What stands at the folder's reading.pdf before the run.
@@ -314,7 +331,10 @@ enum class Existing
     Fifo,
     NullDevice,
     FullDevice,
+    OldFile, // a regular file with an older reading
 };
+
+const QByteArray kOlderReading = "an older reading\n";
 
 } // namespace
 
@@ -345,8 +365,8 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy_data()
     const QStringList none;
     const auto display = [](const QString& reason) {
         return u"Cannot show the windows: "_s + reason +
-               u"; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and "
-               u"with --pdf FILE added writes it as a PDF file.\n"_s;
+               u"; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with "
+               u"--pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.\n"_s;
     };
 
     QTest::newRow("text onto a full device")
@@ -397,6 +417,31 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy_data()
         << u"The reading was not written: The file "_s + kFolder +
                u"/reading.pdf could not be written: No space left on device.\n"_s
         << false << QByteArray() << none;
+
+    // A file-size limit fails the write, which is said; nothing is cut.
+    const QString tooLarge = u"The reading was not written: The file "_s + kFolder +
+                             u"/reading.pdf could not be written: File too large.\n"_s;
+    const QStringList outFile{u"out.txt"_s};
+    QTest::newRow("text beyond the file-size limit")
+        << asha << none << Output::SizeLimited << Existing::Nothing << 1
+        << u"Standard output could not be written: File too large.\n"_s << false << QByteArray() << outFile;
+    QTest::newRow("pdf beyond the file-size limit, over an older file")
+        << asha + toTarget << none << Output::SizeLimited << Existing::OldFile << 1 << tooLarge << false << QByteArray()
+        << outFile;
+    QTest::newRow("png beyond the file-size limit, into a new file")
+        << asha + pictureToTarget << none << Output::SizeLimited << Existing::Nothing << 1 << tooLarge << false
+        << QByteArray() << outFile;
+
+    // Laying a reading out needs no display, whatever platform is named.
+    QTest::newRow("text with X11 chosen and no display")
+        << asha << QStringList{u"QT_QPA_PLATFORM=xcb"_s} << Output::Pipe << Existing::Nothing << 0 << QString() << false
+        << text << none;
+    QTest::newRow("pdf with Wayland chosen and no display")
+        << asha + QStringList{u"--pdf"_s, u"-"_s} << QStringList{u"QT_QPA_PLATFORM=wayland"_s} << Output::Pipe
+        << Existing::Nothing << 0 << QString() << false << pdf << none;
+    QTest::newRow("png with X11 chosen, only an unreachable display")
+        << asha + QStringList{u"--png"_s, u"-"_s} << QStringList{u"QT_QPA_PLATFORM=xcb"_s, u"DISPLAY=:199"_s}
+        << Output::Pipe << Existing::Nothing << 0 << QString() << false << png << none;
 
     // Qt would warn about the missing runtime folder and make one in the
     // temporary folder; Devanagari would bring a warning per font size.
@@ -458,6 +503,9 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
                                                                                    : testing::kFullDevice))
             QSKIP("Device files cannot be made or opened here");
         break;
+    case Existing::OldFile:
+        QVERIFY(testing::writeAll(target, kOlderReading));
+        break;
     }
 
     QProcess program;
@@ -490,6 +538,15 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
             QSKIP("Only root may mount a small file system");
         QVERIFY(small->fill());
         program.setStandardOutputFile(folder.filePath(u"small/out.txt"_s));
+        break;
+    case Output::SizeLimited:
+        program.setStandardOutputFile(folder.filePath(u"out.txt"_s));
+        program.setChildProcessModifier([] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1000;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
         break;
     }
     const QStringList entriesBefore = entriesOf(folder.path());
@@ -535,6 +592,9 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy()
         break;
     case Existing::Fifo:
         QVERIFY(testing::isFifo(target));
+        break;
+    case Existing::OldFile:
+        QCOMPARE(testing::readAll(target), kOlderReading);
         break;
     case Existing::NullDevice:
     case Existing::FullDevice:
@@ -683,6 +743,110 @@ void CommandLineTest::shouldFindTheHomeFolder()
     const QString expected = fromAccount ? QFile::decodeName(account->pw_dir) : given.value(u"HOME"_s);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(homeFolder(given), expected);
+}
+
+void CommandLineTest::shouldSpeakTheLanguageAskedFor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("language"); // whose text the run must say
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("text"); // in English; %1 stands for argument
+    QTest::addColumn<QString>("argument");
+
+    const QStringList asha = readingArguments(u"Asha Verma"_s, u"1991-08-09"_s);
+    const QStringList none;
+    QTest::newRow("help in Hindi") << QStringList{u"--language"_s, u"hi"_s, u"--help"_s} << none << 0 << u"hi"_s
+                                   << u"CommandLine"_s << u"The person's name."_s << QString();
+    QTest::newRow("Qt's own help lines in Hindi")
+        << QStringList{u"--language=hi"_s, u"--help"_s} << none << 0 << u"hi"_s << u"QCommandLineParser"_s
+        << u"Displays version information."_s << QString();
+    QTest::newRow("unknown option in Tamil")
+        << QStringList{u"--language"_s, u"ta"_s, u"--colour"_s} << none << 2 << u"ta"_s << u"QCommandLineParser"_s
+        << u"Unknown option '%1'."_s << u"colour"_s;
+    QTest::newRow("option before the language")
+        << QStringList{u"--colour"_s, u"--language"_s, u"bn"_s} << none << 2 << u"bn"_s << u"QCommandLineParser"_s
+        << u"Unknown option '%1'."_s << u"colour"_s;
+    QTest::newRow("refused date in Bengali")
+        << QStringList{u"--language"_s, u"bn"_s} + readingArguments(u"Ada"_s, u"2000-13-01"_s) << none << 2 << u"bn"_s
+        << u"CommandLine"_s << u"Please enter the birth date as YYYY-MM-DD."_s << QString();
+    QTest::newRow("English first in LANGUAGE")
+        << asha << QStringList{u"LANGUAGE=en:ta"_s} << 0 << u"en"_s << u"Content"_s << kReportStart << QString();
+    QTest::newRow("English of a country first in LANGUAGE")
+        << asha << QStringList{u"LANGUAGE=en_IN:hi"_s} << 0 << u"en"_s << u"Content"_s << kReportStart << QString();
+    QTest::newRow("Tamil before English in LANGUAGE")
+        << asha << QStringList{u"LANGUAGE=ta:en"_s} << 0 << u"ta"_s << u"Content"_s << kReportStart << QString();
+    QTest::newRow("a language not spoken before Hindi")
+        << asha << QStringList{u"LANGUAGE=fr:hi"_s} << 0 << u"hi"_s << u"Content"_s << kReportStart << QString();
+}
+
+// Every text of a run, refusals and help included, is in the language the
+// run was asked for, and the desktop's list of languages is read as gettext
+// reads it.
+void CommandLineTest::shouldSpeakTheLanguageAskedFor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, text);
+    QFETCH(QString, argument);
+
+    installTranslations(language);
+    QString expected = QCoreApplication::translate(context.toUtf8().constData(), text.toUtf8().constData());
+    installTranslations(u"en"_s);
+    if (!argument.isEmpty())
+        expected = expected.arg(argument);
+    // A text left in English would pass for translated otherwise.
+    if (language != u"en"_s)
+        QVERIFY2(expected != (argument.isEmpty() ? text : text.arg(argument)), qPrintable(expected));
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment childEnv = childEnvironment(home.path());
+    childEnv.remove(u"LC_ALL"_s);
+    childEnv.insert(u"LANG"_s, u"C.UTF-8"_s);
+    applyEnvironment(childEnv, environment);
+    QProcess program;
+    program.setProcessEnvironment(childEnv);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(BEADSTAR_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString said =
+        QString::fromUtf8(program.readAllStandardOutput()) + QString::fromUtf8(program.readAllStandardError());
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(said.contains(expected), qPrintable(said.left(400)));
+}
+
+void CommandLineTest::shouldIgnoreRelativeXdgFolders()
+{
+    const QStringList names{u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"XDG_DATA_DIRS"_s, u"XDG_CACHE_HOME"_s};
+    QHash<QString, QByteArray> saved;
+    for (const QString& name : names) {
+        if (qEnvironmentVariableIsSet(name.toUtf8().constData()))
+            saved.insert(name, qgetenv(name.toUtf8().constData()));
+    }
+    qputenv("XDG_CONFIG_HOME", "config");
+    qputenv("XDG_RUNTIME_DIR", "./run");
+    qputenv("XDG_DATA_DIRS", "share:/usr/local/share::/usr/share");
+    qputenv("XDG_CACHE_HOME", "/home/asha/.cache");
+
+    ignoreRelativeXdgFolders();
+
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+    QCOMPARE(qgetenv("XDG_DATA_DIRS"), QByteArray("/usr/local/share:/usr/share"));
+    QCOMPARE(qgetenv("XDG_CACHE_HOME"), QByteArray("/home/asha/.cache"));
+    for (const QString& name : names) {
+        if (saved.contains(name))
+            qputenv(name.toUtf8().constData(), saved.value(name));
+        else
+            qunsetenv(name.toUtf8().constData());
+    }
 }
 
 } // namespace beadstar
