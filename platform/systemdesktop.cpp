@@ -67,6 +67,29 @@ private:
     std::optional<QString> m_resolved;
 };
 
+// Asks before replacing only what would really be replaced: a FIFO or a
+// device chosen as the target is written into, and nothing of it is lost.
+class SaveFileDialog : public QFileDialog
+{
+public:
+    explicit SaveFileDialog(const FileDialogRequest& request)
+        : QFileDialog(QApplication::activeWindow(), request.title, QString(), request.filter)
+        , m_confirmOverwrite(request.confirmOverwrite)
+    {}
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const QFileInfo chosen(files.value(0));
+        const bool writtenInto = files.size() == 1 && chosen.exists() && !chosen.isFile() && !chosen.isDir();
+        setOption(QFileDialog::DontConfirmOverwrite, !m_confirmOverwrite || writtenInto);
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_confirmOverwrite;
+};
+
 // Runs a dialog built on the heap over a window of the program. Whatever the
 // window does while the dialog's loop runs, the dialog is destroyed here and
 // only once: a window that ends under it deletes it as its child, and the
@@ -156,7 +179,7 @@ QString resolveOpenFileName(const QString& chosen, const QString& defaultSuffix)
 
 QString SystemDesktop::getSaveFileName(const FileDialogRequest& request)
 {
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), request.title, QString(), request.filter);
+    auto* dialog = new SaveFileDialog(request);
     setUpFileDialog(*dialog, request, QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(request.defaultSuffix);
     return runDialog(dialog, [](QFileDialog& chosen) { return chosen.selectedFiles().value(0); });

@@ -42,6 +42,14 @@
         <source>The file %1 could not be replaced: %2.</source>
         <translation>फ़ाइल %1 को बदला नहीं जा सका: %2।</translation>
     </message>
+    <message>
+        <source>no program reads from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link that another user left in a shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BirthDetails</name>
@@ -109,10 +117,6 @@
         <translation>मानक आउटपुट पर लिखा नहीं जा सका: %1।</translation>
     </message>
     <message>
-        <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation>विंडो नहीं दिखाई जा सकतीं: %1; डिस्प्ले के बिना beadstar --name NAME --birth-date YYYY-MM-DD फलादेश को टेक्स्ट के रूप में दिखाता है, और साथ में --pdf FILE जोड़ने पर उसे PDF फ़ाइल के रूप में लिखता है।</translation>
-    </message>
-    <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>न DISPLAY सेट है, न WAYLAND_DISPLAY</translation>
     </message>
@@ -143,6 +147,14 @@
     <message>
         <source>Write the reading as a PNG picture to share.</source>
         <translation>फलादेश को साझा करने के लिए PNG चित्र के रूप में लिखें।</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1239,10 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>Beadstar will speak %1 from its next start.</source>
         <translation>अगली बार खुलने पर Beadstar %1 में होगा।</translation>
     </message>
+    <message>
+        <source>The language could not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -1392,6 +1408,13 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <message>
         <source>only part of the reading reached the disk</source>
         <translation>फलादेश का केवल एक भाग ही डिस्क तक पहुँचा</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1794,21 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system did not say why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be kept in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SystemDesktop</name>
     <message>
         <source>The reading could not be printed.</source>
@@ -1782,6 +1820,65 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>The file %1 could not be replaced: %2.</source>
         <translation>%1 என்ற கோப்பின் இடத்தில் புதியதை வைக்க முடியவில்லை: %2.</translation>
     </message>
+    <message>
+        <source>no program reads from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link that another user left in a shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BirthDetails</name>
@@ -117,10 +125,6 @@
         <translation>நிலையான வெளியீட்டில் எழுத முடியவில்லை: %1.</translation>
     </message>
     <message>
-        <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, and with --pdf FILE added writes it as a PDF file.</source>
-        <translation>சாளரங்களைக் காட்ட முடியாது: %1; திரை இல்லாதபோது beadstar --name NAME --birth-date YYYY-MM-DD பலனை உரையாகத் தரும், அதனுடன் --pdf FILE சேர்த்தால் அதை PDF கோப்பாக எழுதும்.</translation>
-    </message>
-    <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>DISPLAY, WAYLAND_DISPLAY இரண்டுமே அமைக்கப்படவில்லை</translation>
     </message>
@@ -143,6 +147,14 @@
     <message>
         <source>Write the reading as a PNG picture to share.</source>
         <translation>பலனைப் பகிர்வதற்காக PNG படமாக எழுதும்.</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1239,10 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>Beadstar will speak %1 from its next start.</source>
         <translation>அடுத்த முறை தொடங்கியதிலிருந்து Beadstar %1 மொழியைப் பயன்படுத்தும்.</translation>
     </message>
+    <message>
+        <source>The language could not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -1392,6 +1408,13 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <message>
         <source>only part of the reading reached the disk</source>
         <translation>பலனின் ஒரு பகுதி மட்டுமே வட்டில் எழுதப்பட்டது</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1794,21 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system did not say why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be kept in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SystemDesktop</name>
     <message>
         <source>The reading could not be printed.</source>
@@ -1782,6 +1820,65 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>இந்த மென்பொருளுக்குப் புதிய பதிப்பு வந்திருக்கலாம்<byte value="xd"/>புதுப்பிப்பு உள்ளதா எனச் சரிபார்க்க விரும்புகிறீர்களா?</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt হল ক্রস-প্ল্যাটফর্ম অ্যাপ্লিকেশন তৈরির জন্য একটি C++ টুলকিট।&lt;/p&gt;&lt;p&gt;Qt একই সোর্স কোড থেকে সব প্রধান ডেস্কটপ অপারেটিং সিস্টেমে চালানোর সুবিধা দেয়। এটি এমবেডেড Linux এবং অন্যান্য এমবেডেড ও মোবাইল অপারেটিং সিস্টেমের জন্যও পাওয়া যায়।&lt;/p&gt;&lt;p&gt;আমাদের নানা ধরনের ব্যবহারকারীর প্রয়োজন মেটাতে Qt একাধিক লাইসেন্স বিকল্পে পাওয়া যায়।&lt;/p&gt;&lt;p&gt;আমাদের বাণিজ্যিক লাইসেন্স চুক্তির অধীনে লাইসেন্সপ্রাপ্ত Qt মালিকানাধীন/বাণিজ্যিক সফটওয়্যার তৈরির জন্য উপযুক্ত, যেখানে আপনি তৃতীয় পক্ষের সঙ্গে কোনো সোর্স কোড ভাগ করতে চান না বা অন্য কোনো কারণে GNU (L)GPL-এর শর্তাবলি মানতে পারেন না।&lt;/p&gt;&lt;p&gt;GNU (L)GPL-এর অধীনে লাইসেন্সপ্রাপ্ত Qt সেইসব Qt&amp;nbsp;অ্যাপ্লিকেশন তৈরির জন্য উপযুক্ত, যেখানে আপনি সংশ্লিষ্ট লাইসেন্সগুলির শর্তাবলি মেনে চলতে পারেন।&lt;/p&gt;&lt;p&gt;Qt লাইসেন্সিংয়ের সংক্ষিপ্ত বিবরণের জন্য &lt;a href="http://%2/"&gt;%2&lt;/a&gt; দেখুন।&lt;/p&gt;&lt;p&gt;Copyright (C) %1 The Qt Company Ltd ও অন্যান্য অবদানকারী।&lt;/p&gt;&lt;p&gt;Qt এবং Qt লোগো The Qt Company Ltd-এর ট্রেডমার্ক।&lt;/p&gt;&lt;p&gt;Qt হল The Qt Company Ltd-এর একটি পণ্য, যা একটি ওপেন সোর্স প্রকল্প হিসেবে তৈরি। আরও তথ্যের জন্য &lt;a href="http://%3/"&gt;%3&lt;/a&gt; দেখুন।&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt ક્રોસ-પ્લેટફોર્મ એપ્લિકેશન વિકાસ માટેની C++ ટૂલકિટ છે.&lt;/p&gt;&lt;p&gt;Qt એક જ સોર્સ કોડથી બધી મુખ્ય ડેસ્કટોપ ઓપરેટિંગ સિસ્ટમ પર ચલાવવાની સુવિધા આપે છે. તે એમ્બેડેડ Linux અને અન્ય એમ્બેડેડ તથા મોબાઇલ ઓપરેટિંગ સિસ્ટમ માટે પણ ઉપલબ્ધ છે.&lt;/p&gt;&lt;p&gt;અમારા વિવિધ વપરાશકર્તાઓની જરૂરિયાતોને પહોંચી વળવા Qt અનેક લાઇસન્સ વિકલ્પો હેઠળ ઉપલબ્ધ છે.&lt;/p&gt;&lt;p&gt;અમારા વાણિજ્યિક લાઇસન્સ કરાર હેઠળ લાઇસન્સ પામેલું Qt માલિકીના/વાણિજ્યિક સોફ્ટવેરના વિકાસ માટે યોગ્ય છે, જ્યાં આપ ત્રીજા પક્ષ સાથે કોઈ સોર્સ કોડ વહેંચવા માંગતા નથી અથવા અન્ય કારણે GNU (L)GPL ની શરતોનું પાલન કરી શકતા નથી.&lt;/p&gt;&lt;p&gt;GNU (L)GPL હેઠળ લાઇસન્સ પામેલું Qt એવી Qt&amp;nbsp;એપ્લિકેશનોના વિકાસ માટે યોગ્ય છે, જેમાં આપ સંબંધિત લાઇસન્સોની શરતોનું પાલન કરી શકો.&lt;/p&gt;&lt;p&gt;Qt લાઇસન્સિંગની ઝાંખી માટે &lt;a href="http://%2/"&gt;%2&lt;/a&gt; જુઓ.&lt;/p&gt;&lt;p&gt;Copyright (C) %1 The Qt Company Ltd અને અન્ય યોગદાનકર્તાઓ.&lt;/p&gt;&lt;p&gt;Qt અને Qt લોગો The Qt Company Ltd ના ટ્રેડમાર્ક છે.&lt;/p&gt;&lt;p&gt;Qt એ The Qt Company Ltd નું ઉત્પાદન છે, જે ઓપન સોર્સ પ્રોજેક્ટ તરીકે વિકસાવાયું છે. વધુ માહિતી માટે &lt;a href="http://%3/"&gt;%3&lt;/a&gt; જુઓ.&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

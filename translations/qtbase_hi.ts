@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt क्रॉस-प्लैटफ़ॉर्म एप्लिकेशन विकास के लिए एक C++ टूलकिट है।&lt;/p&gt;&lt;p&gt;Qt एक ही सोर्स कोड से सभी प्रमुख डेस्कटॉप ऑपरेटिंग सिस्टम पर चलने की सुविधा देता है। यह एम्बेडेड Linux और अन्य एम्बेडेड तथा मोबाइल ऑपरेटिंग सिस्टम के लिए भी उपलब्ध है।&lt;/p&gt;&lt;p&gt;Qt कई लाइसेंस विकल्पों के तहत उपलब्ध है, जो हमारे विभिन्न उपयोगकर्ताओं की ज़रूरतों को ध्यान में रखकर बनाए गए हैं।&lt;/p&gt;&lt;p&gt;हमारे व्यावसायिक लाइसेंस अनुबंध के तहत लाइसेंस प्राप्त Qt मालिकाना/व्यावसायिक सॉफ़्टवेयर के विकास के लिए उपयुक्त है, जहाँ आप किसी तीसरे पक्ष के साथ कोई सोर्स कोड साझा नहीं करना चाहते या किसी अन्य कारण से GNU (L)GPL की शर्तों का पालन नहीं कर सकते।&lt;/p&gt;&lt;p&gt;GNU (L)GPL के तहत लाइसेंस प्राप्त Qt, Qt&amp;nbsp;एप्लिकेशन के विकास के लिए उपयुक्त है, बशर्ते आप संबंधित लाइसेंसों के नियमों और शर्तों का पालन कर सकें।&lt;/p&gt;&lt;p&gt;Qt लाइसेंसिंग के बारे में संक्षिप्त जानकारी के लिए कृपया &lt;a href="http://%2/"&gt;%2&lt;/a&gt; देखें।&lt;/p&gt;&lt;p&gt;कॉपीराइट (C) %1 The Qt Company Ltd और अन्य योगदानकर्ता।&lt;/p&gt;&lt;p&gt;Qt और Qt लोगो The Qt Company Ltd के ट्रेडमार्क हैं।&lt;/p&gt;&lt;p&gt;Qt, The Qt Company Ltd का उत्पाद है, जिसे एक ओपन सोर्स परियोजना के रूप में विकसित किया गया है। अधिक जानकारी के लिए &lt;a href="http://%3/"&gt;%3&lt;/a&gt; देखें।&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt ಎಂಬುದು ಬೇರೆಬೇರೆ ಪ್ಲಾಟ್‌ಫಾರ್ಮ್‌ಗಳಲ್ಲಿ ಚಲಿಸುವ ಅಪ್ಲಿಕೇಶನ್‌ಗಳನ್ನು ಅಭಿವೃದ್ಧಿಪಡಿಸಲು ಇರುವ ಒಂದು C++ ಟೂಲ್‌ಕಿಟ್.&lt;/p&gt;&lt;p&gt;ಒಂದೇ ಸೋರ್ಸ್ ಕೋಡ್‌ನಿಂದ ಎಲ್ಲ ಪ್ರಮುಖ ಡೆಸ್ಕ್‌ಟಾಪ್ ಆಪರೇಟಿಂಗ್ ಸಿಸ್ಟಂಗಳಿಗೆ ಪೋರ್ಟಬಿಲಿಟಿಯನ್ನು Qt ಒದಗಿಸುತ್ತದೆ. ಇದು ಎಂಬೆಡೆಡ್ Linux ಗೆ ಹಾಗೂ ಇತರ ಎಂಬೆಡೆಡ್ ಮತ್ತು ಮೊಬೈಲ್ ಆಪರೇಟಿಂಗ್ ಸಿಸ್ಟಂಗಳಿಗೂ ಲಭ್ಯವಿದೆ.&lt;/p&gt;&lt;p&gt;ನಮ್ಮ ವಿವಿಧ ಬಳಕೆದಾರರ ಅಗತ್ಯಗಳಿಗೆ ತಕ್ಕಂತೆ ರೂಪಿಸಲಾದ ಹಲವು ಪರವಾನಗಿ ಆಯ್ಕೆಗಳ ಅಡಿಯಲ್ಲಿ Qt ಲಭ್ಯವಿದೆ.&lt;/p&gt;&lt;p&gt;ನಿಮ್ಮ ಸೋರ್ಸ್ ಕೋಡ್ ಅನ್ನು ಮೂರನೇ ವ್ಯಕ್ತಿಗಳೊಂದಿಗೆ ಹಂಚಿಕೊಳ್ಳಲು ನೀವು ಬಯಸದಿದ್ದರೆ, ಅಥವಾ GNU (L)GPL ನ ನಿಯಮಗಳನ್ನು ಪಾಲಿಸಲು ಸಾಧ್ಯವಿಲ್ಲದಿದ್ದರೆ, ಸ್ವಾಮ್ಯದ/ವಾಣಿಜ್ಯ ತಂತ್ರಾಂಶದ ಅಭಿವೃದ್ಧಿಗೆ ನಮ್ಮ ವಾಣಿಜ್ಯ ಪರವಾನಗಿ ಒಪ್ಪಂದದಡಿ ಪರವಾನಗಿ ಪಡೆದ Qt ಸೂಕ್ತವಾಗಿದೆ.&lt;/p&gt;&lt;p&gt;ಸಂಬಂಧಿತ ಪರವಾನಗಿಗಳ ನಿಯಮ ಮತ್ತು ಷರತ್ತುಗಳನ್ನು ನೀವು ಪಾಲಿಸಬಲ್ಲವರಾದರೆ, Qt&amp;nbsp;ಅಪ್ಲಿಕೇಶನ್‌ಗಳ ಅಭಿವೃದ್ಧಿಗೆ GNU (L)GPL ಅಡಿಯಲ್ಲಿ ಪರವಾನಗಿ ಪಡೆದ Qt ಸೂಕ್ತವಾಗಿದೆ.&lt;/p&gt;&lt;p&gt;Qt ಪರವಾನಗಿಯ ಸ್ಥೂಲ ಪರಿಚಯಕ್ಕಾಗಿ ದಯವಿಟ್ಟು &lt;a href="http://%2/"&gt;%2&lt;/a&gt; ನೋಡಿ.&lt;/p&gt;&lt;p&gt;ಹಕ್ಕುಸ್ವಾಮ್ಯ (C) %1 The Qt Company Ltd ಮತ್ತು ಇತರ ಕೊಡುಗೆದಾರರು.&lt;/p&gt;&lt;p&gt;Qt ಮತ್ತು Qt ಲೋಗೋ The Qt Company Ltd ನ ಟ್ರೇಡ್‌ಮಾರ್ಕ್‌ಗಳು.&lt;/p&gt;&lt;p&gt;Qt ಎಂಬುದು ಮುಕ್ತ ಆಕರ (ಓಪನ್ ಸೋರ್ಸ್) ಯೋಜನೆಯಾಗಿ ಅಭಿವೃದ್ಧಿಪಡಿಸಲಾದ The Qt Company Ltd ನ ಉತ್ಪನ್ನ. ಹೆಚ್ಚಿನ ಮಾಹಿತಿಗಾಗಿ &lt;a href="http://%3/"&gt;%3&lt;/a&gt; ನೋಡಿ.&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;ക്രോസ്-പ്ലാറ്റ്ഫോം ആപ്ലിക്കേഷനുകൾ വികസിപ്പിക്കാനുള്ള ഒരു C++ ടൂൾകിറ്റാണ് Qt.&lt;/p&gt;&lt;p&gt;എല്ലാ പ്രധാന ഡെസ്ക്ടോപ്പ് ഓപ്പറേറ്റിങ് സിസ്റ്റങ്ങളിലും ഒരേ സോഴ്സ് കോഡ് കൊണ്ട് പ്രവർത്തിക്കാനുള്ള സൗകര്യം Qt നൽകുന്നു. എംബെഡഡ് Linux-നും മറ്റ് എംബെഡഡ്, മൊബൈൽ ഓപ്പറേറ്റിങ് സിസ്റ്റങ്ങൾക്കും ഇത് ലഭ്യമാണ്.&lt;/p&gt;&lt;p&gt;ഞങ്ങളുടെ വിവിധ ഉപയോക്താക്കളുടെ ആവശ്യങ്ങൾക്കനുസരിച്ച് രൂപകൽപ്പന ചെയ്ത ഒന്നിലധികം ലൈസൻസിങ് രീതികളിൽ Qt ലഭ്യമാണ്.&lt;/p&gt;&lt;p&gt;സോഴ്സ് കോഡ് മൂന്നാം കക്ഷികളുമായി പങ്കിടാൻ ആഗ്രഹിക്കാത്തതോ GNU (L)GPL വ്യവസ്ഥകൾ പാലിക്കാൻ കഴിയാത്തതോ ആയ പ്രൊപ്രൈറ്ററി/വാണിജ്യ സോഫ്റ്റ്‌വെയർ വികസിപ്പിക്കാൻ ഞങ്ങളുടെ വാണിജ്യ ലൈസൻസ് കരാർ പ്രകാരമുള്ള Qt ആണ് അനുയോജ്യം.&lt;/p&gt;&lt;p&gt;ബന്ധപ്പെട്ട ലൈസൻസുകളുടെ വ്യവസ്ഥകളും നിബന്ധനകളും പാലിക്കാൻ കഴിയുമെങ്കിൽ, Qt&amp;nbsp;ആപ്ലിക്കേഷനുകൾ വികസിപ്പിക്കാൻ GNU (L)GPL പ്രകാരമുള്ള Qt അനുയോജ്യമാണ്.&lt;/p&gt;&lt;p&gt;Qt ലൈസൻസിങ്ങിന്റെ അവലോകനത്തിന് &lt;a href="http://%2/"&gt;%2&lt;/a&gt; കാണുക.&lt;/p&gt;&lt;p&gt;Copyright (C) %1 The Qt Company Ltd-ഉം മറ്റ് സംഭാവകരും.&lt;/p&gt;&lt;p&gt;Qt-യും Qt ലോഗോയും The Qt Company Ltd-ന്റെ വ്യാപാരമുദ്രകളാണ്.&lt;/p&gt;&lt;p&gt;ഓപ്പൺ സോഴ്സ് പദ്ധതിയായി വികസിപ്പിച്ച, The Qt Company Ltd-ന്റെ ഉൽപ്പന്നമാണ് Qt. കൂടുതൽ വിവരങ്ങൾക്ക് &lt;a href="http://%3/"&gt;%3&lt;/a&gt; കാണുക.&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

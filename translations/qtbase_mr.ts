@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt हे क्रॉस-प्लॅटफॉर्म ॲप्लिकेशन विकासासाठी C++ टूलकिट आहे.&lt;/p&gt;&lt;p&gt;Qt एकाच सोर्स कोडमधून सर्व प्रमुख डेस्कटॉप ऑपरेटिंग सिस्टमवर चालण्याची सुविधा देते. ते एम्बेडेड Linux आणि इतर एम्बेडेड व मोबाइल ऑपरेटिंग सिस्टमसाठीही उपलब्ध आहे.&lt;/p&gt;&lt;p&gt;आमच्या विविध वापरकर्त्यांच्या गरजा लक्षात घेऊन तयार केलेल्या अनेक परवाना पर्यायांअंतर्गत Qt उपलब्ध आहे.&lt;/p&gt;&lt;p&gt;आमच्या व्यावसायिक परवाना करारांतर्गत परवाना मिळालेले Qt मालकीच्या/व्यावसायिक सॉफ्टवेअरच्या विकासासाठी योग्य आहे, जिथे आपल्याला कोणताही सोर्स कोड तिसऱ्या पक्षांशी शेअर करायचा नसतो किंवा आपण अन्य कारणाने GNU (L)GPL च्या अटींचे पालन करू शकत नाही.&lt;/p&gt;&lt;p&gt;GNU (L)GPL अंतर्गत परवाना मिळालेले Qt हे Qt&amp;nbsp;ॲप्लिकेशनच्या विकासासाठी योग्य आहे, मात्र आपण संबंधित परवान्यांच्या नियमांचे व अटींचे पालन करू शकत असाल तरच.&lt;/p&gt;&lt;p&gt;Qt परवान्यांच्या थोडक्यात माहितीसाठी कृपया &lt;a href="http://%2/"&gt;%2&lt;/a&gt; पाहा.&lt;/p&gt;&lt;p&gt;कॉपीराइट (C) %1 The Qt Company Ltd आणि इतर योगदानकर्ते.&lt;/p&gt;&lt;p&gt;Qt आणि Qt लोगो हे The Qt Company Ltd चे ट्रेडमार्क आहेत.&lt;/p&gt;&lt;p&gt;Qt हे The Qt Company Ltd चे उत्पादन असून ते ओपन सोर्स प्रकल्प म्हणून विकसित केले आहे. अधिक माहितीसाठी &lt;a href="http://%3/"&gt;%3&lt;/a&gt; पाहा.&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt क्रस-प्ल्याटफर्म एप्लिकेसन विकासका लागि C++ टुलकिट हो।&lt;/p&gt;&lt;p&gt;Qt ले एउटै सोर्स कोडबाट सबै प्रमुख डेस्कटप अपरेटिङ सिस्टममा चल्ने सुविधा दिन्छ। यो एम्बेडेड Linux र अन्य एम्बेडेड तथा मोबाइल अपरेटिङ सिस्टमका लागि पनि उपलब्ध छ।&lt;/p&gt;&lt;p&gt;हाम्रा विभिन्न प्रयोगकर्ताहरूको आवश्यकतालाई ध्यानमा राखेर बनाइएका धेरै इजाजतपत्र विकल्पहरूअन्तर्गत Qt उपलब्ध छ।&lt;/p&gt;&lt;p&gt;हाम्रो व्यावसायिक इजाजतपत्र सम्झौताअन्तर्गत इजाजतपत्र पाएको Qt स्वामित्वयुक्त/व्यावसायिक सफ्टवेयरको विकासका लागि उपयुक्त छ, जहाँ तपाईं कुनै पनि सोर्स कोड तेस्रो पक्षसँग साझा गर्न चाहनुहुन्न वा अन्य कारणले GNU (L)GPL का सर्तहरू पालना गर्न सक्नुहुन्न।&lt;/p&gt;&lt;p&gt;GNU (L)GPL अन्तर्गत इजाजतपत्र पाएको Qt, Qt&amp;nbsp;एप्लिकेसनको विकासका लागि उपयुक्त छ, यदि तपाईं सम्बन्धित इजाजतपत्रहरूका नियम र सर्तहरू पालना गर्न सक्नुहुन्छ भने।&lt;/p&gt;&lt;p&gt;Qt को इजाजतपत्रबारे सङ्क्षिप्त जानकारीका लागि कृपया &lt;a href="http://%2/"&gt;%2&lt;/a&gt; हेर्नुहोस्।&lt;/p&gt;&lt;p&gt;प्रतिलिपि अधिकार (C) %1 The Qt Company Ltd र अन्य योगदानकर्ताहरू।&lt;/p&gt;&lt;p&gt;Qt र Qt लोगो The Qt Company Ltd का ट्रेडमार्क हुन्।&lt;/p&gt;&lt;p&gt;Qt, The Qt Company Ltd को उत्पादन हो, जसलाई खुला स्रोत परियोजनाका रूपमा विकास गरिएको हो। थप जानकारीका लागि &lt;a href="http://%3/"&gt;%3&lt;/a&gt; हेर्नुहोस्।&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt ହେଉଛି କ୍ରସ-ପ୍ଲାଟଫର୍ମ ଆପ୍ଲିକେସନ ବିକାଶ ପାଇଁ ଏକ C++ ଟୁଲକିଟ।&lt;/p&gt;&lt;p&gt;Qt ଗୋଟିଏ ସୋର୍ସ କୋଡରୁ ସମସ୍ତ ମୁଖ୍ୟ ଡେସ୍କଟପ ଅପରେଟିଂ ସିଷ୍ଟମରେ ଚଳାଇବାର ସୁବିଧା ଦିଏ। ଏହା ଏମ୍ବେଡେଡ Linux ଓ ଅନ୍ୟାନ୍ୟ ଏମ୍ବେଡେଡ ଓ ମୋବାଇଲ ଅପରେଟିଂ ସିଷ୍ଟମ ପାଇଁ ମଧ୍ୟ ଉପଲବ୍ଧ।&lt;/p&gt;&lt;p&gt;ଆମର ବିଭିନ୍ନ ବ୍ୟବହାରକାରୀଙ୍କ ଆବଶ୍ୟକତା ପୂରଣ ପାଇଁ Qt ଏକାଧିକ ଲାଇସେନ୍ସ ବିକଳ୍ପରେ ଉପଲବ୍ଧ।&lt;/p&gt;&lt;p&gt;ଆମର ବାଣିଜ୍ୟିକ ଲାଇସେନ୍ସ ଚୁକ୍ତି ଅଧୀନରେ ଲାଇସେନ୍ସପ୍ରାପ୍ତ Qt ମାଲିକାନା/ବାଣିଜ୍ୟିକ ସଫ୍ଟୱେର ବିକାଶ ପାଇଁ ଉପଯୁକ୍ତ, ଯେଉଁଠି ଆପଣ ତୃତୀୟ ପକ୍ଷ ସହ କୌଣସି ସୋର୍ସ କୋଡ ବାଣ୍ଟିବାକୁ ଚାହାନ୍ତି ନାହିଁ କିମ୍ବା ଅନ୍ୟ କାରଣରୁ GNU (L)GPLର ସର୍ତ୍ତାବଳୀ ମାନିପାରିବେ ନାହିଁ।&lt;/p&gt;&lt;p&gt;GNU (L)GPL ଅଧୀନରେ ଲାଇସେନ୍ସପ୍ରାପ୍ତ Qt ସେହି Qt&amp;nbsp;ଆପ୍ଲିକେସନ ବିକାଶ ପାଇଁ ଉପଯୁକ୍ତ, ଯେଉଁଠି ଆପଣ ସମ୍ପୃକ୍ତ ଲାଇସେନ୍ସଗୁଡ଼ିକର ସର୍ତ୍ତାବଳୀ ମାନିପାରିବେ।&lt;/p&gt;&lt;p&gt;Qt ଲାଇସେନ୍ସିଂର ସଂକ୍ଷିପ୍ତ ବିବରଣୀ ପାଇଁ &lt;a href="http://%2/"&gt;%2&lt;/a&gt; ଦେଖନ୍ତୁ।&lt;/p&gt;&lt;p&gt;Copyright (C) %1 The Qt Company Ltd ଓ ଅନ୍ୟାନ୍ୟ ଅବଦାନକାରୀ।&lt;/p&gt;&lt;p&gt;Qt ଓ Qt ଲୋଗୋ The Qt Company Ltdର ଟ୍ରେଡମାର୍କ।&lt;/p&gt;&lt;p&gt;Qt ହେଉଛି The Qt Company Ltdର ଏକ ଉତ୍ପାଦ, ଯାହା ଏକ ଓପନ ସୋର୍ସ ପ୍ରକଳ୍ପ ଭାବେ ବିକଶିତ। ଅଧିକ ସୂଚନା ପାଇଁ &lt;a href="http://%3/"&gt;%3&lt;/a&gt; ଦେଖନ୍ତୁ।&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

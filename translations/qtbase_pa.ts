@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt ਵੱਖ-ਵੱਖ ਪਲੇਟਫ਼ਾਰਮਾਂ ਉੱਤੇ ਚੱਲਣ ਵਾਲੀਆਂ ਐਪਲੀਕੇਸ਼ਨਾਂ ਬਣਾਉਣ ਲਈ ਇੱਕ C++ ਟੂਲਕਿੱਟ ਹੈ।&lt;/p&gt;&lt;p&gt;Qt ਇੱਕੋ ਸੋਰਸ ਕੋਡ ਨਾਲ ਸਾਰੇ ਮੁੱਖ ਡੈਸਕਟਾਪ ਓਪਰੇਟਿੰਗ ਸਿਸਟਮਾਂ ਉੱਤੇ ਚੱਲਣ ਦੀ ਸਹੂਲਤ ਦਿੰਦਾ ਹੈ। ਇਹ ਐਂਬੈੱਡਡ Linux ਅਤੇ ਹੋਰ ਐਂਬੈੱਡਡ ਅਤੇ ਮੋਬਾਈਲ ਓਪਰੇਟਿੰਗ ਸਿਸਟਮਾਂ ਲਈ ਵੀ ਉਪਲਬਧ ਹੈ।&lt;/p&gt;&lt;p&gt;Qt ਸਾਡੇ ਵੱਖ-ਵੱਖ ਵਰਤੋਂਕਾਰਾਂ ਦੀਆਂ ਲੋੜਾਂ ਮੁਤਾਬਕ ਬਣਾਏ ਕਈ ਲਾਇਸੰਸਿੰਗ ਵਿਕਲਪਾਂ ਹੇਠ ਉਪਲਬਧ ਹੈ।&lt;/p&gt;&lt;p&gt;ਜੇ ਤੁਸੀਂ ਆਪਣਾ ਸੋਰਸ ਕੋਡ ਤੀਜੀਆਂ ਧਿਰਾਂ ਨਾਲ ਸਾਂਝਾ ਨਹੀਂ ਕਰਨਾ ਚਾਹੁੰਦੇ, ਜਾਂ GNU (L)GPL ਦੀਆਂ ਸ਼ਰਤਾਂ ਦੀ ਪਾਲਣਾ ਨਹੀਂ ਕਰ ਸਕਦੇ, ਤਾਂ ਮਲਕੀਅਤੀ/ਵਪਾਰਕ ਸਾਫ਼ਟਵੇਅਰ ਬਣਾਉਣ ਲਈ ਸਾਡੇ ਵਪਾਰਕ ਲਾਇਸੰਸ ਸਮਝੌਤੇ ਹੇਠ ਲਾਇਸੰਸ ਲਿਆ Qt ਢੁਕਵਾਂ ਹੈ।&lt;/p&gt;&lt;p&gt;ਜੇ ਤੁਸੀਂ ਸਬੰਧਤ ਲਾਇਸੰਸਾਂ ਦੇ ਨਿਯਮਾਂ ਅਤੇ ਸ਼ਰਤਾਂ ਦੀ ਪਾਲਣਾ ਕਰ ਸਕਦੇ ਹੋ, ਤਾਂ Qt&amp;nbsp;ਐਪਲੀਕੇਸ਼ਨਾਂ ਬਣਾਉਣ ਲਈ GNU (L)GPL ਹੇਠ ਲਾਇਸੰਸ ਲਿਆ Qt ਢੁਕਵਾਂ ਹੈ।&lt;/p&gt;&lt;p&gt;Qt ਲਾਇਸੰਸਿੰਗ ਦੀ ਸੰਖੇਪ ਜਾਣਕਾਰੀ ਲਈ ਕਿਰਪਾ ਕਰਕੇ &lt;a href="http://%2/"&gt;%2&lt;/a&gt; ਦੇਖੋ।&lt;/p&gt;&lt;p&gt;ਕਾਪੀਰਾਈਟ (C) %1 The Qt Company Ltd ਅਤੇ ਹੋਰ ਯੋਗਦਾਨੀ।&lt;/p&gt;&lt;p&gt;Qt ਅਤੇ Qt ਲੋਗੋ The Qt Company Ltd ਦੇ ਟ੍ਰੇਡਮਾਰਕ ਹਨ।&lt;/p&gt;&lt;p&gt;Qt, The Qt Company Ltd ਦਾ ਉਤਪਾਦ ਹੈ, ਜੋ ਓਪਨ ਸੋਰਸ ਪ੍ਰੋਜੈਕਟ ਵਜੋਂ ਵਿਕਸਿਤ ਕੀਤਾ ਗਿਆ ਹੈ। ਹੋਰ ਜਾਣਕਾਰੀ ਲਈ &lt;a href="http://%3/"&gt;%3&lt;/a&gt; ਦੇਖੋ।&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

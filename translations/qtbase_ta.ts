@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt என்பது பல இயங்குதளங்களுக்கான பயன்பாடுகளை உருவாக்க உதவும் ஒரு C++ கருவித்தொகுப்பு.&lt;/p&gt;&lt;p&gt;ஒரே மூலக்குறியீட்டைக் கொண்டு அனைத்து முக்கிய மேசைக்கணினி இயங்குதளங்களிலும் இயங்கும் வசதியை Qt தருகிறது. உட்பொதி Linux, பிற உட்பொதி மற்றும் கைபேசி இயங்குதளங்களுக்கும் இது கிடைக்கிறது.&lt;/p&gt;&lt;p&gt;எங்கள் பல்வேறு பயனர்களின் தேவைகளுக்கு ஏற்ப வடிவமைக்கப்பட்ட பல உரிம வாய்ப்புகளின் கீழ் Qt கிடைக்கிறது.&lt;/p&gt;&lt;p&gt;எங்கள் வணிக உரிம ஒப்பந்தத்தின் கீழ் உரிமம் பெற்ற Qt, மூலக்குறியீட்டை மூன்றாம் தரப்பினருடன் பகிர விரும்பாத அல்லது GNU (L)GPL விதிமுறைகளுக்கு இணங்க முடியாத தனியுரிம/வணிக மென்பொருள் உருவாக்கத்துக்கு ஏற்றது.&lt;/p&gt;&lt;p&gt;GNU (L)GPL இன் கீழ் உரிமம் பெற்ற Qt, அந்தந்த உரிமங்களின் விதிமுறைகளுக்கும் நிபந்தனைகளுக்கும் நீங்கள் இணங்க முடிந்தால், Qt&amp;nbsp;பயன்பாடுகளை உருவாக்க ஏற்றது.&lt;/p&gt;&lt;p&gt;Qt உரிமங்களின் மேலோட்டத்துக்கு &lt;a href="http://%2/"&gt;%2&lt;/a&gt; ஐப் பாருங்கள்.&lt;/p&gt;&lt;p&gt;Copyright (C) %1 The Qt Company Ltd மற்றும் பிற பங்களிப்பாளர்கள்.&lt;/p&gt;&lt;p&gt;Qt, Qt சின்னம் ஆகியவை The Qt Company Ltd இன் வணிகக் குறிகள்.&lt;/p&gt;&lt;p&gt;Qt என்பது திறந்த மூலத் திட்டமாக உருவாக்கப்பட்ட The Qt Company Ltd இன் தயாரிப்பு. மேலும் தகவலுக்கு &lt;a href="http://%3/"&gt;%3&lt;/a&gt; ஐப் பாருங்கள்.&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

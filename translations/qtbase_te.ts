@@ -1062,4 +1062,47 @@ Please choose a different file name.</source>
       <translation>&lt;p&gt;Qt అనేది వివిధ ప్లాట్‌ఫారమ్‌లపై నడిచే అప్లికేషన్ల అభివృద్ధి కోసం ఉన్న ఒక C++ టూల్‌కిట్.&lt;/p&gt;&lt;p&gt;ఒకే సోర్స్ కోడ్‌తో అన్ని ప్రధాన డెస్క్‌టాప్ ఆపరేటింగ్ సిస్టమ్‌లకు పోర్టబిలిటీని Qt అందిస్తుంది. ఇది ఎంబెడెడ్ Linux కోసం, ఇతర ఎంబెడెడ్, మొబైల్ ఆపరేటింగ్ సిస్టమ్‌ల కోసం కూడా అందుబాటులో ఉంది.&lt;/p&gt;&lt;p&gt;మా వివిధ వినియోగదారుల అవసరాలకు తగినట్లుగా రూపొందించిన అనేక లైసెన్సింగ్ ఎంపికల కింద Qt అందుబాటులో ఉంది.&lt;/p&gt;&lt;p&gt;మీ సోర్స్ కోడ్‌ను మూడవ పక్షాలతో పంచుకోవడం మీకు ఇష్టం లేకపోతే, లేదా GNU (L)GPL నిబంధనలను పాటించలేకపోతే, యాజమాన్య/వాణిజ్య సాఫ్ట్‌వేర్ అభివృద్ధికి మా వాణిజ్య లైసెన్స్ ఒప్పందం కింద లైసెన్స్ పొందిన Qt తగినది.&lt;/p&gt;&lt;p&gt;సంబంధిత లైసెన్సుల నిబంధనలు, షరతులను మీరు పాటించగలిగితే, Qt&amp;nbsp;అప్లికేషన్ల అభివృద్ధికి GNU (L)GPL కింద లైసెన్స్ పొందిన Qt తగినది.&lt;/p&gt;&lt;p&gt;Qt లైసెన్సింగ్ గురించి స్థూలంగా తెలుసుకోవడానికి దయచేసి &lt;a href="http://%2/"&gt;%2&lt;/a&gt; చూడండి.&lt;/p&gt;&lt;p&gt;కాపీరైట్ (C) %1 The Qt Company Ltd, ఇతర సహకారులు.&lt;/p&gt;&lt;p&gt;Qt, Qt లోగో The Qt Company Ltd యొక్క ట్రేడ్‌మార్కులు.&lt;/p&gt;&lt;p&gt;Qt అనేది ఓపెన్ సోర్స్ ప్రాజెక్టుగా అభివృద్ధి చేయబడిన The Qt Company Ltd ఉత్పత్తి. మరింత సమాచారం కోసం &lt;a href="http://%3/"&gt;%3&lt;/a&gt; చూడండి.&lt;/p&gt;</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown option &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Missing value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Unexpected value after &apos;%1&apos;.</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Usage: %1</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation type="unfinished"></translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation type="unfinished"></translation>
+    </message>
+  </context>
 </TS>

@@ -22,6 +22,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using beadstar::FileDialogRequest;
 using beadstar::MessageIcon;
@@ -60,6 +62,8 @@ private slots:
     void messageBoxes();
     void fileDialogs_data();
     void fileDialogs();
+    void saveAsksOnlyBeforeReplacingAFile_data();
+    void saveAsksOnlyBeforeReplacingAFile();
     void openTakesTheFileAsTyped_data();
     void openTakesTheFileAsTyped();
     void openDialogTakesTheFileAsTyped_data();
@@ -152,6 +156,53 @@ void TestSystemDesktop::fileDialogs()
     const QString chosen = save ? desktop.getSaveFileName(request) : desktop.getOpenFileName(request);
     QVERIFY(seen);
     QCOMPARE(chosen, QString());
+}
+
+void TestSystemDesktop::saveAsksOnlyBeforeReplacingAFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("a file, replaced") << false << true;
+    // Written into, as a shell's `>` would: nothing of it is replaced.
+    QTest::newRow("a FIFO, written into") << true << false;
+}
+
+void TestSystemDesktop::saveAsksOnlyBeforeReplacingAFile()
+{
+    QFETCH(bool, fifo);
+    QFETCH(bool, asked);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(u"reading.bsr"_s);
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    bool questionSeen = false;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(target);
+        // Qt's own question, when it comes, is answered Yes.
+        QTimer::singleShot(0, qApp, [&questionSeen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                questionSeen = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+
+    beadstar::SystemDesktop desktop;
+    const FileDialogRequest request{u"Beadstar"_s, u"Beadstar (*.bsr)"_s, u"bsr"_s, true};
+    QCOMPARE(desktop.getSaveFileName(request), target);
+    QCOMPARE(questionSeen, asked);
 }
 
 namespace {

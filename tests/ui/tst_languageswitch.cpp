@@ -9,6 +9,7 @@
 #include "ui/resultwindow.h"
 #include "ui/translations.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +35,7 @@ private slots:
     void shouldKeepTheChoiceForTheNextStart_data();
     void shouldKeepTheChoiceForTheNextStart();
     void shouldIgnoreAStoredCodeItDoesNotSpeak();
+    void shouldSayWhenTheChoiceCannotBeKept();
 
 private:
     void chooseFromMenu(bool onResultWindow);
@@ -131,6 +133,26 @@ void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
                                      u"languageAction"_s)
                  ->text(),
              u"Switch Application Language…"_s);
+}
+
+// The next start would be in the old language: the person hears that the
+// choice was not kept, and why, rather than that it was.
+void TestLanguageSwitch::shouldSayWhenTheChoiceCannotBeKept()
+{
+    const QString settingsFile = m_folder.settings->fileName();
+    QVERIFY(QFile::remove(settingsFile));
+    QVERIFY(QDir().mkdir(settingsFile));
+    const QStringList codes = QStringList{QString(), u"en"_s} + spokenLanguages();
+    m_desktop.listChoices.enqueue(int(codes.indexOf(u"hi"_s)));
+
+    chooseFromMenu(false);
+
+    QCOMPARE(m_desktop.messages.size(), 1);
+    QCOMPARE(m_desktop.messages.first().icon, MessageIcon::Critical);
+    QCOMPARE(m_desktop.messages.first().text,
+             u"The language could not be kept.\n\nThe settings could not be kept in "_s + settingsFile +
+                 u": it is not a regular file."_s);
+    QVERIFY(QDir().rmdir(settingsFile));
 }
 
 void TestLanguageSwitch::shouldIgnoreAStoredCodeItDoesNotSpeak()
