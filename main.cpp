@@ -3,12 +3,13 @@
 
 #include "commandline/commandline.h"
 #include "core/atomicfile.h"
+#include "language/translations.h"
 #include "platform/instancelock.h"
 #include "platform/settingsstore.h"
 #include "platform/systemdesktop.h"
+#include "report/scriptfaces.h"
 #include "ui/beadstarapp.h"
-#include "ui/theme.h"
-#include "ui/translations.h"
+#include "ui/languageswitch.h"
 
 #include <QApplication>
 #include <QDir>

@@ -17,6 +17,7 @@
 //              English, one a line
 #include "benchdesktop.h"
 #include "callgrindmarks.h"
+#include "language/translations.h"
 #include "paintwatch.h"
 #include "platform/instancelock.h"
 #include "probeclock.h"
@@ -24,7 +25,6 @@
 #include "ui/beadstarapp.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
-#include "ui/translations.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,6 +3,8 @@
 
 #include "report/scriptfaces.h"
 
+#include <QFont>
+
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -39,6 +41,18 @@ constexpr std::array<std::pair<QChar::Script, const char16_t*>, 9> kFaces{{
 QString latinFace()
 {
     return u"DejaVu Sans"_s;
+}
+
+void installFontSubstitutes()
+{
+    // DejaVu Sans draws every Latin text; it has none of the Indian
+    // scripts, so each of them falls to its own face, named here rather than
+    // left to fontconfig so that the windows, laid out and checked with them,
+    // look the same wherever other fonts of those scripts happen to be
+    // installed. Qt opens a face only when a text needs it.
+    const QStringList faces = QStringList{latinFace()} + scriptFaces();
+    QFont::insertSubstitutions(QString::fromUtf16(kDesignedFace), faces);
+    QFont::insertSubstitutions(QString::fromUtf16(kDesignedDialogFace), faces);
 }
 
 QString scriptFace(QChar::Script script)

@@ -11,6 +11,15 @@ class QTextDocument;
 
 namespace beadstar {
 
+// The faces the windows and the documents are designed in.
+inline constexpr auto kDesignedFace = u"Verdana";
+inline constexpr auto kDesignedDialogFace = u"MS Sans Serif";
+
+// Maps the designed faces to latinFace() and then the script faces, so that
+// every text, in a window or a document, is drawn in faces this system
+// has. Call once before the first text is laid out.
+void installFontSubstitutes();
+
 // The face Latin text is drawn in, in place of the faces the windows were
 // designed in.
 QString latinFace();

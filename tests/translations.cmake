@@ -18,7 +18,7 @@ endforeach()
 add_test(NAME translations/up-to-date
     COMMAND ${CMAKE_COMMAND}
         -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
-        -DPROJECT_IN=${PROJECT_BINARY_DIR}/translations/.lupdate/beadstar_ui_project.cmake
+        -DPROJECT_IN=${PROJECT_BINARY_DIR}/translations/.lupdate/beadstar_language_project.cmake
         -DPROJECT_GENERATOR=${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
         -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/translations-up-to-date
         -P ${PROJECT_SOURCE_DIR}/translations/check-up-to-date.cmake)

@@ -5,6 +5,8 @@
 #include "core/picturepaths.h"
 
 #include "core/buildconfig.h"
+#include "language/translations.h"
+#include "report/scriptfaces.h"
 #include "ui/endprogram.h"
 #include "ui/farewellwindow.h"
 #include "ui/languageswitch.h"
@@ -13,7 +15,6 @@
 #include "ui/readingflows.h"
 #include "ui/resultwindow.h"
 #include "ui/theme.h"
-#include "ui/translations.h"
 #include "ui/updatereminder.h"
 
 #include <QApplication>

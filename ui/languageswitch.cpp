@@ -3,7 +3,8 @@
 
 #include "ui/languageswitch.h"
 
-#include "ui/translations.h"
+#include "language/translations.h"
+#include "platform/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -11,6 +12,27 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
+
+namespace {
+
+constexpr auto kLanguageKey = u"Settings/Language";
+
+} // namespace
+
+QString chosenLanguage(QSettings& settings)
+{
+    const QString code = settings.value(QString::fromUtf16(kLanguageKey)).toString();
+    return code == u"en" || spokenLanguages().contains(code) ? code : QString();
+}
+
+QString storeChosenLanguage(QSettings& settings, const QString& languageCode)
+{
+    if (languageCode.isEmpty())
+        settings.remove(QString::fromUtf16(kLanguageKey));
+    else
+        settings.setValue(QString::fromUtf16(kLanguageKey), languageCode);
+    return keepSettings(settings);
+}
 
 bool switchApplicationLanguage(Desktop& desktop, QSettings& settings)
 {

@@ -38,8 +38,8 @@ namespace beadstar {
 namespace {
 
 // The faces the windows are designed in; installFontSubstitutes maps both.
-constexpr auto kVerdana = u"Verdana";
-constexpr auto kSansSerif = u"MS Sans Serif";
+constexpr auto kVerdana = kDesignedFace;
+constexpr auto kSansSerif = kDesignedDialogFace;
 
 enum FontStyle
 {
@@ -296,18 +296,6 @@ void putPagesOverPane(QTabWidget& tabs)
 }
 
 } // namespace
-
-void installFontSubstitutes()
-{
-    // DejaVu Sans draws every Latin text; it has none of the Indian
-    // scripts, so each of them falls to its own face, named here rather than
-    // left to fontconfig so that the windows, laid out and checked with them,
-    // look the same wherever other fonts of those scripts happen to be
-    // installed. Qt opens a face only when a text needs it.
-    const QStringList faces = QStringList{latinFace()} + scriptFaces();
-    QFont::insertSubstitutions(QString::fromUtf16(kVerdana), faces);
-    QFont::insertSubstitutions(QString::fromUtf16(kSansSerif), faces);
-}
 
 void applyTheme(QWidget& window)
 {

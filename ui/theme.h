@@ -18,11 +18,6 @@ inline const QColor kLinkTeal(0, 192, 192);
 inline const QColor kCyan(0, 255, 255);
 inline const QColor kButtonGrey(192, 192, 192);
 
-// Maps the faces the windows are designed in to ones a Linux desktop has,
-// Latin and Devanagari.
-// Call once before the first window is built.
-void installFontSubstitutes();
-
 // Dresses a window built from its Designer form. Each form names the look of
 // its controls in a "look" property (the window's own look included); the
 // theme alone knows what each look means: its font and its colours.

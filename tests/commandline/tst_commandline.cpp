@@ -3,7 +3,6 @@
 
 #include "commandline/commandline.h"
 #include "common/devicefiles.h"
-#include "common/fakedesktop.h"
 #include "common/pdftools.h"
 #include "common/signs.h"
 #include "common/testfiles.h"
@@ -11,8 +10,9 @@
 #include "core/buildconfig.h"
 #include "core/reading.h"
 #include "core/signtable.h"
-#include "ui/resultwindow.h"
-#include "ui/translations.h"
+#include "language/translations.h"
+#include "report/documenttarget.h"
+#include "report/reportcomposer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,7 +22,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QTextDocument>
 
 #include <optional>
 
@@ -128,17 +128,17 @@ private slots:
     void shouldIgnoreRelativeXdgFolders();
 
 private:
-    // The report box's text for record as the result window shows it, each
+    // The report's text for record as the report box holds it, each
     // picture's line left empty; pictures counts those lines.
     static QStringList reportBoxLines(const Reading& record, int& pictures);
 };
 
 QStringList CommandLineTest::reportBoxLines(const Reading& record, int& pictures)
 {
-    testing::FakeDesktop desktop;
-    ResultWindow window(desktop);
-    window.showReading(record);
-    QStringList lines = window.findChild<QTextEdit*>(u"reportView"_s)->toPlainText().split(u'\n');
+    QTextDocument report;
+    DocumentTarget target(report);
+    composeReport(record, target);
+    QStringList lines = report.toPlainText().split(u'\n');
     pictures = 0;
     for (QString& line : lines) {
         if (line == QString(QChar::ObjectReplacementCharacter)) {
@@ -234,6 +234,10 @@ void CommandLineTest::shouldAnswerCommandLine_data()
                                   << reading(longestName, 9, u"August"_s, 1991, u"Leo"_s) << 2 << QString();
     QTest::newRow("name too long") << readingArguments(longestName + u'n', u"1991-08-09"_s) << 2 << QString()
                                    << u"The name may have at most 100 characters.\n"_s << none << 0 << QString();
+    // Refused at once rather than laid out over hundreds of megabytes.
+    QTest::newRow("name of 120,000 letters")
+        << readingArguments(QString(120000, u'n'), u"1991-08-09"_s) + QStringList{u"--png"_s, u"-"_s} << 2 << QString()
+        << u"The name may have at most 100 characters.\n"_s << none << 0 << QString();
     // Qt's list of its own options is not offered, so not taken either.
     QTest::newRow("help-all") << QStringList{u"--help-all"_s} << 2 << QString() << u"Unknown option 'help-all'.\n"_s
                               << none << 0 << QString();

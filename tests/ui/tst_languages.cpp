@@ -10,6 +10,7 @@
 #include "core/linktexts.h"
 #include "core/signtable.h"
 #include "core/translation.h"
+#include "language/translations.h"
 #include "platform/systemdesktop.h"
 #include "readingfile/readingfile.h"
 #include "ui/aboutdialog.h"
@@ -19,7 +20,6 @@
 #include "ui/mainwindow.h"
 #include "ui/readingflows.h"
 #include "ui/resultwindow.h"
-#include "ui/translations.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -4,10 +4,11 @@
 #include "common/apptesting.h"
 #include "common/fakedesktop.h"
 #include "common/windowtesting.h"
+#include "language/translations.h"
 #include "ui/beadstarapp.h"
+#include "ui/languageswitch.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
-#include "ui/translations.h"
 
 #include <QDir>
 #include <QPushButton>

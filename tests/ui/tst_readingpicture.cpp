@@ -8,12 +8,12 @@
 #include "core/birthdetails.h"
 #include "core/picturepaths.h"
 #include "core/translation.h"
+#include "language/translations.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
 #include "report/readingpicture.h"
 #include "ui/beadstarapp.h"
 #include "ui/resultwindow.h"
-#include "ui/translations.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
-#include "ui/translations.h"
-
-#include "platform/settingsstore.h"
+#include "language/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,7 +17,6 @@ namespace beadstar {
 namespace {
 
 constexpr auto kCatalogues = u":/i18n";
-constexpr auto kLanguageKey = u"Settings/Language";
 
 // The translators this file installed, so that a second call replaces them.
 // They belong to the application object and end with it.
@@ -102,21 +98,6 @@ void installTranslations(const QString& languageCode)
     install(locale, u"qtbase"_s, QString::fromUtf16(kCatalogues));
     if (!languageCode.isEmpty())
         QLocale::setDefault(locale);
-}
-
-QString chosenLanguage(QSettings& settings)
-{
-    const QString code = settings.value(QString::fromUtf16(kLanguageKey)).toString();
-    return code == u"en" || spokenLanguages().contains(code) ? code : QString();
-}
-
-QString storeChosenLanguage(QSettings& settings, const QString& languageCode)
-{
-    if (languageCode.isEmpty())
-        settings.remove(QString::fromUtf16(kLanguageKey));
-    else
-        settings.setValue(QString::fromUtf16(kLanguageKey), languageCode);
-    return keepSettings(settings);
 }
 
 } // namespace beadstar

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QSettings;
-
 namespace beadstar {
 
 // The languages the program speaks besides English, the language of its
@@ -26,12 +24,5 @@ QString nativeLanguageName(const QString& languageCode);
 // falls back to. Call once the application object exists and before the
 // first text is shown; a second call replaces what the first installed.
 void installTranslations(const QString& languageCode = {});
-
-// The language the person chose in the program ("Switch Application
-// Language…"): a code of spokenLanguages() or "en", or empty for the
-// desktop's language. Stored under Settings/Language as the code itself.
-QString chosenLanguage(QSettings& settings);
-// Keeps the choice; an empty text, or why it could not be kept.
-QString storeChosenLanguage(QSettings& settings, const QString& languageCode);
 
 } // namespace beadstar
