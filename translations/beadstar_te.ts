@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation>ఇది ఉమ్మడి ఫోల్డర్‌లో మరో వినియోగదారు ఉంచిన లింక్</translation>
+        <translation>అది ఉమ్మడి ఫోల్డర్‌లో మరో వినియోగదారు ఉంచిన లింక్</translation>
     </message>
 </context>
 <context>
