@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation>இது பகிரப்பட்ட அடைவில் வேறொரு பயனர் வைத்த இணைப்பு</translation>
+        <translation>அது பகிரப்பட்ட அடைவில் வேறொரு பயனர் வைத்த இணைப்பு</translation>
     </message>
 </context>
 <context>
