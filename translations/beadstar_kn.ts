@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation>ಇದು ಹಂಚಿಕೆಯ ಫೋಲ್ಡರ್‌ನಲ್ಲಿ ಬೇರೊಬ್ಬ ಬಳಕೆದಾರರು ಇಟ್ಟಿರುವ ಕೊಂಡಿ</translation>
+        <translation>ಅದು ಹಂಚಿಕೆಯ ಫೋಲ್ಡರ್‌ನಲ್ಲಿ ಬೇರೊಬ್ಬ ಬಳಕೆದಾರರು ಇಟ್ಟಿರುವ ಕೊಂಡಿ</translation>
     </message>
 </context>
 <context>
