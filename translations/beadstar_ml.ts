@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation>ഇത് പങ്കിട്ട ഫോൾഡറിൽ മറ്റൊരു ഉപയോക്താവ് വച്ച ലിങ്കാണ്</translation>
+        <translation>അത് പങ്കിട്ട ഫോൾഡറിൽ മറ്റൊരു ഉപയോക്താവ് വച്ച ലിങ്കാണ്</translation>
     </message>
 </context>
 <context>
