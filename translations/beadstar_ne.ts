@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation>यो साझा फोल्डरमा अर्को प्रयोगकर्ताले राखेको लिङ्क हो</translation>
+        <translation>त्यो साझा फोल्डरमा अर्को प्रयोगकर्ताले राखेको लिङ्क हो</translation>
     </message>
 </context>
 <context>
