@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation>ୱିଣ୍ଡୋ ଦେଖାଯାଇପାରିବ ନାହିଁ: %1; ଡିସପ୍ଲେ ବିନା beadstar --name NAME --birth-date YYYY-MM-DD ଫଳାଫଳକୁ ଟେକ୍ସଟ ଭାବେ ଦିଏ, --pdf FILE ଯୋଗ କଲେ ତାହାକୁ PDF ଫାଇଲ ଭାବେ ଲେଖେ, ଏବଂ --png FILE ଯୋଗ କଲେ ଚିତ୍ର ଭାବେ।</translation>
+        <translation>ୱିଣ୍ଡୋ ଦେଖାଯାଇପାରିବ ନାହିଁ: %1; ଡିସପ୍ଲେ ବିନା beadstar --name NAME --birth-date YYYY-MM-DD ଫଳାଫଳକୁ ଟେକ୍ସଟ ଭାବେ ଦେଖାଏ, --pdf FILE ଯୋଗ କଲେ ତାହାକୁ PDF ଫାଇଲ ଭାବେ ଲେଖେ, ଏବଂ --png FILE ଯୋଗ କଲେ ଚିତ୍ର ଭାବେ।</translation>
     </message>
 </context>
 <context>
