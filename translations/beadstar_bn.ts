@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো প্রোগ্রাম এটি থেকে পড়ছে না</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>এটি একটি লিংক, যা অন্য একজন ব্যবহারকারী একটি শেয়ার করা ফোল্ডারে রেখে গেছেন</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>নাম সর্বোচ্চ %1 অক্ষরের হতে পারে।</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>উইন্ডো দেখানো যাচ্ছে না: %1; ডিসপ্লে ছাড়া beadstar --name NAME --birth-date YYYY-MM-DD ফলাফলটি টেক্সট হিসেবে দেখায়, সঙ্গে --pdf FILE যোগ করলে সেটি PDF ফাইল হিসেবে লেখে, আর --png FILE যোগ করলে ছবি হিসেবে।</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাষার পছন্দ সংরক্ষণ করা গেল না।</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>কমান্ড লাইনের বিকল্পগুলি সম্পর্কে সাহায্য দেখায়।</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>এটি সাধারণ ফাইল নয়</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>সিস্টেম কোনো কারণ জানায়নি</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস %1-এ সংরক্ষণ করা গেল না: %2।</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুমতি নেই</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>এই কাজের অনুমতি নেই</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্কে আর জায়গা নেই</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার জন্য বরাদ্দ ডিস্কের জায়গা ফুরিয়ে গেছে</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>এমন কোনো ফাইল বা ফোল্ডার নেই</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্কটি কেবল পড়ার জন্য</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইলের নাম খুব লম্বা</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইলটি আগে থেকেই আছে</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>এটি একটি ফোল্ডার</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>পথের একটি অংশ ফোল্ডার নয়</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>পড়া বা লেখার সময় ত্রুটি হয়েছে</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইলটি অনুমোদিত আকারের চেয়ে বড়</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>যে প্রোগ্রাম এটি পড়ছিল সেটি বন্ধ হয়ে গেছে</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>লিংকের শৃঙ্খল খুব লম্বা</translation>
     </message>
 </context>
 <context>

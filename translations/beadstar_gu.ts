@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>કોઈ પ્રોગ્રામ તેમાંથી વાંચતો નથી</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>તે એક લિંક છે, જે બીજા વપરાશકર્તાએ શેર કરેલા ફોલ્ડરમાં મૂકી છે</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>નામમાં વધુમાં વધુ %1 અક્ષર હોઈ શકે છે.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>વિન્ડો બતાવી શકાતી નથી: %1; ડિસ્પ્લે વિના beadstar --name NAME --birth-date YYYY-MM-DD ફળાદેશને ટેક્સ્ટ રૂપે બતાવે છે, સાથે --pdf FILE ઉમેરવાથી તેને PDF ફાઇલ રૂપે લખે છે, અને --png FILE ઉમેરવાથી ચિત્ર રૂપે.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ભાષાની પસંદગી સાચવી શકાઈ નહીં.</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>કમાન્ડ લાઇનના વિકલ્પો વિશે મદદ બતાવે છે.</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>તે સામાન્ય ફાઇલ નથી</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>સિસ્ટમે કારણ જણાવ્યું નહીં</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>સેટિંગ %1 માં સાચવી શકાયાં નહીં: %2.</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>પરવાનગી નથી</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>આ ક્રિયા કરવાની પરવાનગી નથી</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ડિસ્ક પર જગ્યા બચી નથી</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>આપને ફાળવેલી ડિસ્કની જગ્યા પૂરી થઈ ગઈ છે</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>આવી કોઈ ફાઇલ કે ફોલ્ડર નથી</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ડિસ્ક ફક્ત વાંચવા માટે છે</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ફાઇલનું નામ બહુ લાંબું છે</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ફાઇલ પહેલેથી અસ્તિત્વમાં છે</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>આ એક ફોલ્ડર છે</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>પાથનો એક ભાગ ફોલ્ડર નથી</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>વાંચવામાં કે લખવામાં ભૂલ થઈ</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ફાઇલ માન્ય કદ કરતાં મોટી છે</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>તેમાંથી વાંચતો પ્રોગ્રામ બંધ થઈ ગયો છે</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>લિંકની સાંકળ બહુ લાંબી છે</translation>
     </message>
 </context>
 <context>

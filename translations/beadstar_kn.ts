@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದರಿಂದ ಯಾವ ಪ್ರೋಗ್ರಾಂ ಕೂಡ ಓದುತ್ತಿಲ್ಲ</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದು ಹಂಚಿಕೆಯ ಫೋಲ್ಡರ್‌ನಲ್ಲಿ ಬೇರೊಬ್ಬ ಬಳಕೆದಾರರು ಇಟ್ಟಿರುವ ಕೊಂಡಿ</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹೆಸರಿನಲ್ಲಿ ಗರಿಷ್ಠ %1 ಅಕ್ಷರಗಳು ಇರಬಹುದು.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಿಂಡೋಗಳನ್ನು ತೋರಿಸಲಾಗುತ್ತಿಲ್ಲ: %1; ಡಿಸ್‌ಪ್ಲೇ ಇಲ್ಲದಿದ್ದಾಗ beadstar --name NAME --birth-date YYYY-MM-DD ಫಲಿತಾಂಶವನ್ನು ಪಠ್ಯವಾಗಿ ತೋರಿಸುತ್ತದೆ, --pdf FILE ಸೇರಿಸಿದರೆ ಅದನ್ನು PDF ಫೈಲ್ ಆಗಿ ಬರೆಯುತ್ತದೆ, ಮತ್ತು --png FILE ಸೇರಿಸಿದರೆ ಚಿತ್ರವಾಗಿ ಬರೆಯುತ್ತದೆ.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಆಯ್ಕೆ ಮಾಡಿದ ಭಾಷೆಯನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಕಮಾಂಡ್ ಲೈನ್ ಆಯ್ಕೆಗಳ ಕುರಿತು ಸಹಾಯವನ್ನು ತೋರಿಸುತ್ತದೆ.</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದು ಸಾಮಾನ್ಯ ಫೈಲ್ ಅಲ್ಲ</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸಿಸ್ಟಂ ಕಾರಣವನ್ನು ತಿಳಿಸಲಿಲ್ಲ</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೆಟ್ಟಿಂಗ್‌ಗಳನ್ನು ಫೈಲ್ %1 ನಲ್ಲಿ ಉಳಿಸಲಾಗಲಿಲ್ಲ: %2.</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅನುಮತಿ ಇಲ್ಲ</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಕಾರ್ಯಕ್ಕೆ ಅನುಮತಿ ಇಲ್ಲ</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ಡಿಸ್ಕ್‌ನಲ್ಲಿ ಜಾಗ ಉಳಿದಿಲ್ಲ</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಿಮಗೆ ನಿಗದಿಪಡಿಸಿದ ಡಿಸ್ಕ್ ಜಾಗ ತುಂಬಿದೆ</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅಂತಹ ಫೈಲ್ ಅಥವಾ ಫೋಲ್ಡರ್ ಇಲ್ಲ</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಡಿಸ್ಕ್‌ನಿಂದ ಓದಲು ಮಾತ್ರ ಸಾಧ್ಯ, ಅದಕ್ಕೆ ಬರೆಯಲಾಗದು</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ಫೈಲ್ ಹೆಸರು ತುಂಬಾ ಉದ್ದವಾಗಿದೆ</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ಫೈಲ್ ಈಗಾಗಲೇ ಇದೆ</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದು ಒಂದು ಫೋಲ್ಡರ್</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದರ ಪಥದಲ್ಲಿನ ಒಂದು ಭಾಗ ಫೋಲ್ಡರ್ ಅಲ್ಲ</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>ಡಿಸ್ಕ್ ಓದುವಾಗ ಅಥವಾ ಬರೆಯುವಾಗ ದೋಷ ಉಂಟಾಯಿತು</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ಫೈಲ್ ಅನುಮತಿಸಿದ ಗಾತ್ರಕ್ಕಿಂತ ದೊಡ್ಡದಾಗಿದೆ</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದರಿಂದ ಓದುತ್ತಿದ್ದ ಪ್ರೋಗ್ರಾಂ ನಿಂತುಹೋಗಿದೆ</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ಒಂದರಿಂದ ಇನ್ನೊಂದಕ್ಕೆ ಸಾಗುವ ಕೊಂಡಿಗಳು ತುಂಬಾ ಹೆಚ್ಚಾಗಿವೆ</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>അതിൽനിന്ന് ഒരു പ്രോഗ്രാമും വായിക്കുന്നില്ല</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>അത് പങ്കിട്ട ഫോൾഡറിൽ മറ്റൊരു ഉപയോക്താവ് വച്ച ലിങ്കാണ്</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>പേരിൽ പരമാവധി %1 അക്ഷരങ്ങൾ ഉണ്ടാകാം.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാലകങ്ങൾ കാണിക്കാനാകുന്നില്ല: %1; ഡിസ്പ്ലേ ഇല്ലാതെ beadstar --name NAME --birth-date YYYY-MM-DD ഫലം ടെക്സ്റ്റായി കാണിക്കുന്നു, --pdf FILE ചേർത്താൽ അത് PDF ഫയലായും --png FILE ചേർത്താൽ ചിത്രമായും എഴുതുന്നു.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>തിരഞ്ഞെടുത്ത ഭാഷ സേവ് ചെയ്യാനായില്ല.</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>കമാൻഡ് ലൈൻ ഓപ്ഷനുകളെക്കുറിച്ചുള്ള സഹായം കാണിക്കുന്നു.</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>അതൊരു സാധാരണ ഫയലല്ല</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>കാരണം സിസ്റ്റം വ്യക്തമാക്കിയില്ല</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ക്രമീകരണങ്ങൾ %1 എന്ന ഫയലിൽ സേവ് ചെയ്യാനായില്ല: %2.</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>അനുമതിയില്ല</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ പ്രവർത്തനത്തിന് അനുമതിയില്ല</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ഡിസ്കിൽ ഇടം ബാക്കിയില്ല</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>നിങ്ങൾക്ക് അനുവദിച്ച ഡിസ്ക് ഇടം തീർന്നു</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>അങ്ങനെയൊരു ഫയലോ ഫോൾഡറോ ഇല്ല</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ ഡിസ്കിൽനിന്ന് വായിക്കാൻ മാത്രമേ കഴിയൂ, എഴുതാനാവില്ല</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫയൽനാമം വളരെ നീളമുള്ളതാണ്</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫയൽ നിലവിലുണ്ട്</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>അതൊരു ഫോൾഡറാണ്</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>അതിന്റെ പാതയിലെ ഒരു ഭാഗം ഫോൾഡറല്ല</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>ഡിസ്ക് വായിക്കുമ്പോഴോ എഴുതുമ്പോഴോ പിശക് സംഭവിച്ചു</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫയൽ അനുവദനീയമായ വലുപ്പത്തേക്കാൾ വലുതാണ്</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>അതിൽനിന്ന് വായിച്ചുകൊണ്ടിരുന്ന പ്രോഗ്രാം നിന്നുപോയി</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒന്നിൽനിന്ന് മറ്റൊന്നിലേക്ക് നയിക്കുന്ന ലിങ്കുകൾ വളരെയധികമാണ്</translation>
     </message>
 </context>
 <context>

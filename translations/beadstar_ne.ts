@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यसबाट कुनै पनि प्रोग्रामले पढिरहेको छैन</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यो साझा फोल्डरमा अर्को प्रयोगकर्ताले राखेको लिङ्क हो</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाममा बढीमा %1 अक्षर हुन सक्छन्।</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>विन्डोहरू देखाउन सकिँदैन: %1; डिस्प्लेबिना beadstar --name NAME --birth-date YYYY-MM-DD ले फलादेश पाठको रूपमा देखाउँछ, --pdf FILE थप्दा त्यसलाई PDF फाइलको रूपमा, र --png FILE थप्दा चित्रको रूपमा लेख्छ।</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>छानिएको भाषा सेभ गर्न सकिएन।</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>कमान्ड लाइनका विकल्पहरूबारे सहायता देखाउँछ।</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यो सामान्य फाइल होइन</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टमले कारण बताएन</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिङहरू %1 मा सेभ गर्न सकिएन: %2।</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति छैन</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>यो काम गर्ने अनुमति छैन</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कमा ठाउँ बाँकी छैन</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>तपाईंलाई छुट्याइएको डिस्कको ठाउँ सकियो</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यस्तो फाइल वा फोल्डर छैन</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>यो डिस्कबाट पढ्न मात्र मिल्छ, यसमा लेख्न मिल्दैन</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>फाइलको नाम धेरै लामो छ</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>फाइल पहिले नै छ</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यो एउटा फोल्डर हो</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यसको पथको एउटा भाग फोल्डर होइन</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क पढ्दा वा लेख्दा त्रुटि भयो</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>फाइल अनुमति दिइएको आकारभन्दा ठूलो छ</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>त्यसबाट पढिरहेको प्रोग्राम बन्द भयो</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>एउटाबाट अर्कोमा लैजाने लिङ्कहरू धेरै भए</translation>
     </message>
 </context>
 <context>

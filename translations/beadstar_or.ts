@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>କୌଣସି ପ୍ରୋଗ୍ରାମ ଏଥିରୁ ପଢ଼ୁନାହିଁ</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏହା ଏକ ଲିଙ୍କ, ଯାହାକୁ ଅନ୍ୟ ଜଣେ ବ୍ୟବହାରକାରୀ ଏକ ସେୟାର କରାଯାଇଥିବା ଫୋଲ୍ଡରରେ ଛାଡ଼ିଯାଇଛନ୍ତି</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ନାମରେ ଅଧିକରୁ ଅଧିକ %1 ଅକ୍ଷର ରହିପାରିବ।</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ୱିଣ୍ଡୋ ଦେଖାଯାଇପାରିବ ନାହିଁ: %1; ଡିସପ୍ଲେ ବିନା beadstar --name NAME --birth-date YYYY-MM-DD ଫଳାଫଳକୁ ଟେକ୍ସଟ ଭାବେ ଦେଖାଏ, --pdf FILE ଯୋଗ କଲେ ତାହାକୁ PDF ଫାଇଲ ଭାବେ ଲେଖେ, ଏବଂ --png FILE ଯୋଗ କଲେ ଚିତ୍ର ଭାବେ।</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ଭାଷା ପସନ୍ଦ ସେଭ କରାଯାଇପାରିଲା ନାହିଁ।</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>କମାଣ୍ଡ ଲାଇନ ବିକଳ୍ପ ବିଷୟରେ ସହାୟତା ଦେଖାଏ।</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏହା ଏକ ସାଧାରଣ ଫାଇଲ ନୁହେଁ</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>ସିଷ୍ଟମ କାରଣ ଜଣାଇଲା ନାହିଁ</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ସେଟିଂସ %1 ରେ ସେଭ କରାଯାଇପାରିଲା ନାହିଁ: %2।</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>ଅନୁମତି ନାହିଁ</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏହି କାମ କରିବାକୁ ଅନୁମତି ନାହିଁ</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ଡିସ୍କରେ ଆଉ ସ୍ଥାନ ନାହିଁ</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>ଆପଣଙ୍କ ପାଇଁ ନିର୍ଦ୍ଧାରିତ ଡିସ୍କ ସ୍ଥାନ ସରିଯାଇଛି</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏପରି କୌଣସି ଫାଇଲ କିମ୍ବା ଫୋଲ୍ଡର ନାହିଁ</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ଡିସ୍କଟି କେବଳ ପଢ଼ିବା ପାଇଁ</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ଫାଇଲ ନାମ ବହୁତ ଲମ୍ବା</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ଫାଇଲଟି ପୂର୍ବରୁ ଅଛି</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏହା ଏକ ଫୋଲ୍ଡର</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ପାଥର ଗୋଟିଏ ଅଂଶ ଫୋଲ୍ଡର ନୁହେଁ</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>ପଢ଼ିବା କିମ୍ବା ଲେଖିବା ସମୟରେ ତ୍ରୁଟି ହେଲା</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ଫାଇଲଟି ଅନୁମୋଦିତ ଆକାରଠାରୁ ବଡ଼</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏଥିରୁ ପଢ଼ୁଥିବା ପ୍ରୋଗ୍ରାମ ବନ୍ଦ ହୋଇଯାଇଛି</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ଲିଙ୍କର ଶୃଙ୍ଖଳ ବହୁତ ଲମ୍ବା</translation>
     </message>
 </context>
 <context>

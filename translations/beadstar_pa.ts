@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>ਕੋਈ ਵੀ ਪ੍ਰੋਗਰਾਮ ਇਸ ਵਿੱਚੋਂ ਨਹੀਂ ਪੜ੍ਹ ਰਿਹਾ</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ਇਹ ਇੱਕ ਲਿੰਕ ਹੈ, ਜੋ ਕਿਸੇ ਹੋਰ ਵਰਤੋਂਕਾਰ ਨੇ ਸਾਂਝੇ ਫ਼ੋਲਡਰ ਵਿੱਚ ਛੱਡਿਆ ਹੈ</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਨਾਂ ਵਿੱਚ ਵੱਧ ਤੋਂ ਵੱਧ %1 ਅੱਖਰ ਹੋ ਸਕਦੇ ਹਨ।</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਵਿੰਡੋਆਂ ਦਿਖਾਈਆਂ ਨਹੀਂ ਜਾ ਸਕਦੀਆਂ: %1; ਡਿਸਪਲੇ ਤੋਂ ਬਿਨਾਂ beadstar --name NAME --birth-date YYYY-MM-DD ਫਲਾਦੇਸ਼ ਨੂੰ ਟੈਕਸਟ ਵਜੋਂ ਦਿਖਾਉਂਦਾ ਹੈ, ਨਾਲ --pdf FILE ਜੋੜਨ ’ਤੇ ਇਸ ਨੂੰ PDF ਫ਼ਾਈਲ ਵਜੋਂ ਲਿਖਦਾ ਹੈ, ਅਤੇ --png FILE ਜੋੜਨ ’ਤੇ ਚਿੱਤਰ ਵਜੋਂ।</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਭਾਸ਼ਾ ਦੀ ਚੋਣ ਸੰਭਾਲੀ ਨਹੀਂ ਜਾ ਸਕੀ।</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਕਮਾਂਡ ਲਾਈਨ ਦੀਆਂ ਚੋਣਾਂ ਬਾਰੇ ਮਦਦ ਦਿਖਾਉਂਦਾ ਹੈ।</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ਇਹ ਆਮ ਫ਼ਾਈਲ ਨਹੀਂ ਹੈ</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>ਸਿਸਟਮ ਨੇ ਕਾਰਨ ਨਹੀਂ ਦੱਸਿਆ</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ਸੈਟਿੰਗਾਂ %1 ਵਿੱਚ ਸੰਭਾਲੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ: %2।</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>ਇਜਾਜ਼ਤ ਨਹੀਂ ਹੈ</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ਇਹ ਕੰਮ ਕਰਨ ਦੀ ਇਜਾਜ਼ਤ ਨਹੀਂ ਹੈ</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ਡਿਸਕ ਉੱਤੇ ਥਾਂ ਨਹੀਂ ਬਚੀ</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>ਤੁਹਾਡੇ ਲਈ ਤੈਅ ਡਿਸਕ ਦੀ ਥਾਂ ਪੂਰੀ ਹੋ ਚੁੱਕੀ ਹੈ</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ਅਜਿਹੀ ਕੋਈ ਫ਼ਾਈਲ ਜਾਂ ਫ਼ੋਲਡਰ ਨਹੀਂ ਹੈ</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ਡਿਸਕ ਸਿਰਫ਼ ਪੜ੍ਹਨ ਲਈ ਹੈ</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ਫ਼ਾਈਲ ਦਾ ਨਾਂ ਬਹੁਤ ਲੰਮਾ ਹੈ</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ਫ਼ਾਈਲ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ਇਹ ਇੱਕ ਫ਼ੋਲਡਰ ਹੈ</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪਾਥ ਦਾ ਇੱਕ ਹਿੱਸਾ ਫ਼ੋਲਡਰ ਨਹੀਂ ਹੈ</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪੜ੍ਹਨ ਜਾਂ ਲਿਖਣ ਵੇਲੇ ਗ਼ਲਤੀ ਹੋਈ</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ਫ਼ਾਈਲ ਮਨਜ਼ੂਰ ਆਕਾਰ ਤੋਂ ਵੱਡੀ ਹੈ</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>ਇਸ ਵਿੱਚੋਂ ਪੜ੍ਹਨ ਵਾਲਾ ਪ੍ਰੋਗਰਾਮ ਬੰਦ ਹੋ ਚੁੱਕਾ ਹੈ</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ਲਿੰਕਾਂ ਦੀ ਲੜੀ ਬਹੁਤ ਲੰਮੀ ਹੈ</translation>
     </message>
 </context>
 <context>

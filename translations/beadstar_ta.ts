@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>அதிலிருந்து எந்த நிரலும் படிக்கவில்லை</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>அது பகிரப்பட்ட அடைவில் வேறொரு பயனர் வைத்த இணைப்பு</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>பெயரில் அதிகபட்சம் %1 எழுத்துகள் இருக்கலாம்.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>சாளரங்களைக் காட்ட முடியாது: %1; திரை இல்லாதபோது beadstar --name NAME --birth-date YYYY-MM-DD பலனை உரையாகத் தரும், அதனுடன் --pdf FILE சேர்த்தால் அதை PDF கோப்பாகவும், --png FILE சேர்த்தால் படமாகவும் எழுதும்.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>தேர்ந்தெடுத்த மொழியைச் சேமிக்க முடியவில்லை.</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>கட்டளை வரி விருப்பங்களுக்கான உதவியைக் காட்டும்.</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>அது சாதாரணக் கோப்பு அல்ல</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>கணினி காரணத்தைத் தெரிவிக்கவில்லை</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>அமைப்புகளை %1 என்ற கோப்பில் சேமிக்க முடியவில்லை: %2.</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>அனுமதி இல்லை</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்தச் செயலுக்கு அனுமதி இல்லை</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>வட்டில் இடம் தீர்ந்துவிட்டது</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>உங்களுக்கு ஒதுக்கப்பட்ட வட்டு இடம் தீர்ந்துவிட்டது</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>அப்படி ஒரு கோப்போ அடைவோ இல்லை</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த வட்டில் படிக்க மட்டுமே முடியும், எழுத முடியாது</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>கோப்புப் பெயர் மிக நீளமாக உள்ளது</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>கோப்பு ஏற்கெனவே உள்ளது</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>அது ஓர் அடைவு</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>அதன் பாதையில் உள்ள ஒன்று அடைவு அல்ல</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>வட்டில் படிக்கும்போதோ எழுதும்போதோ பிழை ஏற்பட்டது</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>கோப்பு அனுமதிக்கப்பட்ட அளவைவிடப் பெரியது</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>அதிலிருந்து படித்துக்கொண்டிருந்த நிரல் நின்றுவிட்டது</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ஒன்றிலிருந்து மற்றொன்றுக்குச் செல்லும் இணைப்புகள் மிக அதிகம்</translation>
     </message>
 </context>
 <context>

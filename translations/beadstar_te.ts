@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>no program reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>దాని నుండి చదివే ప్రోగ్రామ్ ఏదీ లేదు</translation>
     </message>
     <message>
         <source>it is a link that another user left in a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>అది ఉమ్మడి ఫోల్డర్‌లో మరో వినియోగదారు ఉంచిన లింక్</translation>
     </message>
 </context>
 <context>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరులో గరిష్ఠంగా %1 అక్షరాలు ఉండవచ్చు.</translation>
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>విండోలను చూపించడం సాధ్యం కాదు: %1; డిస్‌ప్లే లేకుండా beadstar --name NAME --birth-date YYYY-MM-DD ఫలితాన్ని టెక్స్ట్‌గా ఇస్తుంది, దానికి --pdf FILE జోడిస్తే దాన్ని PDF ఫైలుగా, --png FILE జోడిస్తే చిత్రంగా రాస్తుంది.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>The language could not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న భాషను భద్రపరచడం సాధ్యం కాలేదు.</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>కమాండ్ లైన్ ఎంపికలపై సహాయం చూపుతుంది.</translation>
     </message>
 </context>
 <context>
@@ -1797,15 +1797,15 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>Settings</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>అది సాధారణ ఫైలు కాదు</translation>
     </message>
     <message>
         <source>the system did not say why</source>
-        <translation type="unfinished"></translation>
+        <translation>సిస్టమ్ కారణం చెప్పలేదు</translation>
     </message>
     <message>
         <source>The settings could not be kept in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>అమరికలను %1 అనే ఫైలులో భద్రపరచడం సాధ్యం కాలేదు: %2.</translation>
     </message>
 </context>
 <context>
@@ -1826,59 +1826,59 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>WriteFailure</name>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుమతి లేదు</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ పనికి అనుమతి లేదు</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>డిస్క్‌లో ఖాళీ స్థలం లేదు</translation>
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>మీకు కేటాయించిన డిస్క్ స్థలం నిండిపోయింది</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>అలాంటి ఫైలు గానీ ఫోల్డర్ గానీ లేదు</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ డిస్క్‌ను చదవడం మాత్రమే వీలవుతుంది, దానిలో రాయడం వీలుకాదు</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫైలు పేరు మరీ పొడవుగా ఉంది</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫైలు ఇప్పటికే ఉంది</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>అది ఒక ఫోల్డర్</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>దాని మార్గంలోని ఒక భాగం ఫోల్డర్ కాదు</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>డిస్క్‌ను చదవడంలో లేదా రాయడంలో లోపం వచ్చింది</translation>
     </message>
     <message>
         <source>File too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫైలు అనుమతించిన పరిమాణం కంటే పెద్దది</translation>
     </message>
     <message>
         <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>దాని నుండి చదువుతున్న ప్రోగ్రామ్ ఆగిపోయింది</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ఒకదాని నుండి మరొకదానికి మరీ ఎక్కువ లింక్‌లు ఉన్నాయి</translation>
     </message>
 </context>
 <context>

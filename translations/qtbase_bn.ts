@@ -1066,43 +1066,43 @@ Please choose a different file name.</source>
     <name>QCommandLineParser</name>
     <message>
       <source>Displays help on commandline options.</source>
-      <translation type="unfinished"></translation>
+      <translation>কমান্ড লাইনের বিকল্পগুলি সম্পর্কে সাহায্য দেখায়।</translation>
     </message>
     <message>
       <source>Displays version information.</source>
-      <translation type="unfinished"></translation>
+      <translation>সংস্করণের তথ্য দেখায়।</translation>
     </message>
     <message>
       <source>Unknown option &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>অজানা বিকল্প &apos;%1&apos;।</translation>
     </message>
     <message>
       <source>Unknown options: %1.</source>
-      <translation type="unfinished"></translation>
+      <translation>অজানা বিকল্প: %1।</translation>
     </message>
     <message>
       <source>Missing value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos;-এর পরে কোনো মান দেওয়া হয়নি।</translation>
     </message>
     <message>
       <source>Unexpected value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos;-এর পরে কোনো মান থাকার কথা নয়।</translation>
     </message>
     <message>
       <source>[options]</source>
-      <translation type="unfinished"></translation>
+      <translation>[বিকল্প]</translation>
     </message>
     <message>
       <source>Usage: %1</source>
-      <translation type="unfinished"></translation>
+      <translation>ব্যবহার: %1</translation>
     </message>
     <message>
       <source>Options:</source>
-      <translation type="unfinished"></translation>
+      <translation>বিকল্প:</translation>
     </message>
     <message>
       <source>Arguments:</source>
-      <translation type="unfinished"></translation>
+      <translation>আর্গুমেন্ট:</translation>
     </message>
   </context>
 </TS>

@@ -1066,43 +1066,43 @@ Please choose a different file name.</source>
     <name>QCommandLineParser</name>
     <message>
       <source>Displays help on commandline options.</source>
-      <translation type="unfinished"></translation>
+      <translation>ಕಮಾಂಡ್ ಲೈನ್ ಆಯ್ಕೆಗಳ ಕುರಿತು ಸಹಾಯವನ್ನು ತೋರಿಸುತ್ತದೆ.</translation>
     </message>
     <message>
       <source>Displays version information.</source>
-      <translation type="unfinished"></translation>
+      <translation>ಆವೃತ್ತಿಯ ಮಾಹಿತಿಯನ್ನು ತೋರಿಸುತ್ತದೆ.</translation>
     </message>
     <message>
       <source>Unknown option &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; ಎಂಬ ಆಯ್ಕೆಯನ್ನು ಗುರುತಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
     <message>
       <source>Unknown options: %1.</source>
-      <translation type="unfinished"></translation>
+      <translation>ಗುರುತಿಸಲಾಗದ ಆಯ್ಕೆಗಳು: %1.</translation>
     </message>
     <message>
       <source>Missing value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; ನಂತರ ಮೌಲ್ಯವನ್ನು ನೀಡಿಲ್ಲ.</translation>
     </message>
     <message>
       <source>Unexpected value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; ನಂತರ ಮೌಲ್ಯ ಇರಬಾರದು.</translation>
     </message>
     <message>
       <source>[options]</source>
-      <translation type="unfinished"></translation>
+      <translation>[ಆಯ್ಕೆಗಳು]</translation>
     </message>
     <message>
       <source>Usage: %1</source>
-      <translation type="unfinished"></translation>
+      <translation>ಬಳಕೆ: %1</translation>
     </message>
     <message>
       <source>Options:</source>
-      <translation type="unfinished"></translation>
+      <translation>ಆಯ್ಕೆಗಳು:</translation>
     </message>
     <message>
       <source>Arguments:</source>
-      <translation type="unfinished"></translation>
+      <translation>ಆರ್ಗ್ಯುಮೆಂಟ್‌ಗಳು:</translation>
     </message>
   </context>
 </TS>

@@ -1066,43 +1066,43 @@ Please choose a different file name.</source>
     <name>QCommandLineParser</name>
     <message>
       <source>Displays help on commandline options.</source>
-      <translation type="unfinished"></translation>
+      <translation>കമാൻഡ് ലൈൻ ഓപ്ഷനുകളെക്കുറിച്ചുള്ള സഹായം കാണിക്കുന്നു.</translation>
     </message>
     <message>
       <source>Displays version information.</source>
-      <translation type="unfinished"></translation>
+      <translation>പതിപ്പ് വിവരങ്ങൾ കാണിക്കുന്നു.</translation>
     </message>
     <message>
       <source>Unknown option &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; എന്നൊരു ഓപ്ഷൻ ഇല്ല.</translation>
     </message>
     <message>
       <source>Unknown options: %1.</source>
-      <translation type="unfinished"></translation>
+      <translation>ഇല്ലാത്ത ഓപ്ഷനുകൾ: %1.</translation>
     </message>
     <message>
       <source>Missing value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos;-നു ശേഷം മൂല്യം നൽകിയിട്ടില്ല.</translation>
     </message>
     <message>
       <source>Unexpected value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos;-നു ശേഷം മൂല്യം പാടില്ല.</translation>
     </message>
     <message>
       <source>[options]</source>
-      <translation type="unfinished"></translation>
+      <translation>[ഓപ്ഷനുകൾ]</translation>
     </message>
     <message>
       <source>Usage: %1</source>
-      <translation type="unfinished"></translation>
+      <translation>ഉപയോഗം: %1</translation>
     </message>
     <message>
       <source>Options:</source>
-      <translation type="unfinished"></translation>
+      <translation>ഓപ്ഷനുകൾ:</translation>
     </message>
     <message>
       <source>Arguments:</source>
-      <translation type="unfinished"></translation>
+      <translation>ആർഗ്യുമെന്റുകൾ:</translation>
     </message>
   </context>
 </TS>

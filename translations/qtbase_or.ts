@@ -1066,43 +1066,43 @@ Please choose a different file name.</source>
     <name>QCommandLineParser</name>
     <message>
       <source>Displays help on commandline options.</source>
-      <translation type="unfinished"></translation>
+      <translation>କମାଣ୍ଡ ଲାଇନ ବିକଳ୍ପ ବିଷୟରେ ସହାୟତା ଦେଖାଏ।</translation>
     </message>
     <message>
       <source>Displays version information.</source>
-      <translation type="unfinished"></translation>
+      <translation>ସଂସ୍କରଣ ସୂଚନା ଦେଖାଏ।</translation>
     </message>
     <message>
       <source>Unknown option &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>ଅଜଣା ବିକଳ୍ପ &apos;%1&apos;।</translation>
     </message>
     <message>
       <source>Unknown options: %1.</source>
-      <translation type="unfinished"></translation>
+      <translation>ଅଜଣା ବିକଳ୍ପ: %1।</translation>
     </message>
     <message>
       <source>Missing value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; ପରେ କୌଣସି ମୂଲ୍ୟ ଦିଆଯାଇନାହିଁ।</translation>
     </message>
     <message>
       <source>Unexpected value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; ପରେ କୌଣସି ମୂଲ୍ୟ ରହିବା କଥା ନୁହେଁ।</translation>
     </message>
     <message>
       <source>[options]</source>
-      <translation type="unfinished"></translation>
+      <translation>[ବିକଳ୍ପ]</translation>
     </message>
     <message>
       <source>Usage: %1</source>
-      <translation type="unfinished"></translation>
+      <translation>ବ୍ୟବହାର: %1</translation>
     </message>
     <message>
       <source>Options:</source>
-      <translation type="unfinished"></translation>
+      <translation>ବିକଳ୍ପ:</translation>
     </message>
     <message>
       <source>Arguments:</source>
-      <translation type="unfinished"></translation>
+      <translation>ଆର୍ଗୁମେଣ୍ଟ:</translation>
     </message>
   </context>
 </TS>

@@ -1066,43 +1066,43 @@ Please choose a different file name.</source>
     <name>QCommandLineParser</name>
     <message>
       <source>Displays help on commandline options.</source>
-      <translation type="unfinished"></translation>
+      <translation>கட்டளை வரி விருப்பங்களுக்கான உதவியைக் காட்டும்.</translation>
     </message>
     <message>
       <source>Displays version information.</source>
-      <translation type="unfinished"></translation>
+      <translation>பதிப்புத் தகவலைக் காட்டும்.</translation>
     </message>
     <message>
       <source>Unknown option &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; என்பது தெரியாத விருப்பம்.</translation>
     </message>
     <message>
       <source>Unknown options: %1.</source>
-      <translation type="unfinished"></translation>
+      <translation>தெரியாத விருப்பங்கள்: %1.</translation>
     </message>
     <message>
       <source>Missing value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; க்குப் பிறகு மதிப்பு கொடுக்கப்படவில்லை.</translation>
     </message>
     <message>
       <source>Unexpected value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; க்குப் பிறகு மதிப்பு வரக்கூடாது.</translation>
     </message>
     <message>
       <source>[options]</source>
-      <translation type="unfinished"></translation>
+      <translation>[விருப்பங்கள்]</translation>
     </message>
     <message>
       <source>Usage: %1</source>
-      <translation type="unfinished"></translation>
+      <translation>பயன்பாடு: %1</translation>
     </message>
     <message>
       <source>Options:</source>
-      <translation type="unfinished"></translation>
+      <translation>விருப்பங்கள்:</translation>
     </message>
     <message>
       <source>Arguments:</source>
-      <translation type="unfinished"></translation>
+      <translation>அளபுருக்கள்:</translation>
     </message>
   </context>
 </TS>

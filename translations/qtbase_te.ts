@@ -1066,43 +1066,43 @@ Please choose a different file name.</source>
     <name>QCommandLineParser</name>
     <message>
       <source>Displays help on commandline options.</source>
-      <translation type="unfinished"></translation>
+      <translation>కమాండ్ లైన్ ఎంపికలపై సహాయం చూపుతుంది.</translation>
     </message>
     <message>
       <source>Displays version information.</source>
-      <translation type="unfinished"></translation>
+      <translation>వెర్షన్ వివరాలను చూపుతుంది.</translation>
     </message>
     <message>
       <source>Unknown option &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>తెలియని ఎంపిక &apos;%1&apos;.</translation>
     </message>
     <message>
       <source>Unknown options: %1.</source>
-      <translation type="unfinished"></translation>
+      <translation>తెలియని ఎంపికలు: %1.</translation>
     </message>
     <message>
       <source>Missing value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; తర్వాత విలువ ఇవ్వలేదు.</translation>
     </message>
     <message>
       <source>Unexpected value after &apos;%1&apos;.</source>
-      <translation type="unfinished"></translation>
+      <translation>&apos;%1&apos; తర్వాత విలువ ఉండకూడదు.</translation>
     </message>
     <message>
       <source>[options]</source>
-      <translation type="unfinished"></translation>
+      <translation>[ఎంపికలు]</translation>
     </message>
     <message>
       <source>Usage: %1</source>
-      <translation type="unfinished"></translation>
+      <translation>వాడే విధానం: %1</translation>
     </message>
     <message>
       <source>Options:</source>
-      <translation type="unfinished"></translation>
+      <translation>ఎంపికలు:</translation>
     </message>
     <message>
       <source>Arguments:</source>
-      <translation type="unfinished"></translation>
+      <translation>ఆర్గ్యుమెంట్లు:</translation>
     </message>
   </context>
 </TS>
