@@ -198,8 +198,9 @@ private:
 beadstar::Reading readingOfRound(std::size_t round)
 {
     const beadstar::bench::BirthDate& date = beadstar::bench::birthDateOfRound(round);
-    return beadstar::readingFrom(beadstar::bench::kReaderName, date.dayPosition, date.monthPosition,
-                                 beadstar::yearEntries().at(beadstar::bench::yearPositionOfRound(round)));
+    const int year = beadstar::yearEntries().at(beadstar::bench::yearPositionOfRound(round)).toInt();
+    return beadstar::readingFrom(beadstar::bench::kReaderName,
+                                 QDate(year, date.monthPosition + 1, date.dayPosition + 1));
 }
 
 // The program's reading round, without its flows: the result window is built

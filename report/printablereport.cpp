@@ -5,6 +5,7 @@
 
 #include "report/scriptfaces.h"
 
+#include "core/birthdetails.h"
 #include "core/picturepaths.h"
 #include "core/translation.h"
 
@@ -62,11 +63,15 @@ void writeTitle(const Reading& record, QTextCursor& cursor)
     cursor.insertText(record.personName, name);
 
     const QTextCharFormat details = plainFormat();
-    cursor.insertBlock(QTextBlockFormat(), details);
-    // The same wording and order as the report's own input details.
-    cursor.insertText(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
-                          .arg(shownContent(record.birthMonthName), QString::number(record.birthDay),
-                               QString::number(record.birthYear)));
+    // The same wording and order as the report's own input details; a
+    // reading without a birth date has no line for one.
+    if (record.birthDate) {
+        cursor.insertBlock(QTextBlockFormat(), details);
+        cursor.insertText(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
+                              .arg(shownContent(monthName(record.birthDate->month())),
+                                   QString::number(record.birthDate->day()),
+                                   QString::number(record.birthDate->year())));
+    }
     cursor.insertBlock(QTextBlockFormat(), details);
     cursor.insertText(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(signKey(record.sunSign)));
     cursor.insertBlock(QTextBlockFormat(), details);

@@ -4,6 +4,7 @@
 #include "report/readingpicture.h"
 
 #include "core/beadtable.h"
+#include "core/birthdetails.h"
 #include "core/picturepaths.h"
 #include "core/signtable.h"
 #include "core/translation.h"
@@ -105,10 +106,10 @@ void writeBand(const Reading& reading, QTextCursor& cursor)
     if (!reading.personName.isEmpty())
         line(reading.personName, textFormat(kNamePixels, kOnBand, true));
     // A reading opened from an older file has no birth date to show.
-    if (reading.birthYear != 0) {
+    if (reading.birthDate) {
         line(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
-                 .arg(shownContent(reading.birthMonthName), QString::number(reading.birthDay),
-                      QString::number(reading.birthYear)),
+                 .arg(shownContent(monthName(reading.birthDate->month())), QString::number(reading.birthDate->day()),
+                      QString::number(reading.birthDate->year())),
              textFormat(kBodyPixels, kOnBand));
     }
     line(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(signKey(reading.sunSign)),

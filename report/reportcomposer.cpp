@@ -4,6 +4,7 @@
 #include "report/reportcomposer.h"
 
 #include "core/beadtable.h"
+#include "core/birthdetails.h"
 #include "core/carelists.h"
 #include "core/signtable.h"
 #include "core/translation.h"
@@ -119,11 +120,15 @@ QList<int> composeReport(const Reading& reading, RichTextTarget& target)
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Input Details")) + kLineBreak);
     writeText(target, kInputDetails,
               reportText(QT_TRANSLATE_NOOP("Report", "Name: ")) + reading.personName + kLineBreak);
-    //: The birth date: %1 is the month's name, %2 the day, %3 the year.
-    const QString birthDate = reportText(QT_TRANSLATE_NOOP("Report", "Date of Birth: %1 %2, %3"))
-                                  .arg(shownContent(reading.birthMonthName), QString::number(reading.birthDay),
-                                       QString::number(reading.birthYear));
-    writeText(target, kInputDetails, birthDate + kLineBreak);
+    // A reading opened from an older file has no birth date, and no line for one.
+    if (reading.birthDate) {
+        //: The birth date: %1 is the month's name, %2 the day, %3 the year.
+        const QString birthDate =
+            reportText(QT_TRANSLATE_NOOP("Report", "Date of Birth: %1 %2, %3"))
+                .arg(shownContent(monthName(reading.birthDate->month())), QString::number(reading.birthDate->day()),
+                     QString::number(reading.birthDate->year()));
+        writeText(target, kInputDetails, birthDate + kLineBreak);
+    }
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Ruling Planet: ")));
     writeText(target, kInputDetails, shownContent(signProfile(reading.sunSign).planet) + kLineBreak);
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Rudraksha: ")) + kLineBreak);

@@ -169,10 +169,12 @@ void MainWindow::makeReading()
     if (!acceptsCommands())
         return;
     const QString name = m_ui->nameEdit->text();
-    const int day = m_ui->dayList->currentIndex();
-    const int month = m_ui->monthList->currentIndex();
-    const QString year = m_ui->yearList->currentText();
-    const BirthDetailsRefusal refusal = checkBirthDetails(name, day, month, year);
+    // The lists hold the days and months in order from the first; the year
+    // list holds the years' numbers.
+    const int year = m_ui->yearList->currentText().toInt();
+    const int month = m_ui->monthList->currentIndex() + 1;
+    const int day = m_ui->dayList->currentIndex() + 1;
+    const BirthDetailsRefusal refusal = checkBirthDetails(name, year, month, day);
     if (refusal != BirthDetailsRefusal::None) {
         m_desktop.showMessage(refusalIcon(refusal), refusalMessage(refusal));
         if (refusal == BirthDetailsRefusal::NameMissing)
@@ -180,7 +182,7 @@ void MainWindow::makeReading()
         return;
     }
     m_ended = true;
-    emit readingMade(readingFrom(name, day, month, year));
+    emit readingMade(readingFrom(name, QDate(year, month, day)));
 }
 
 void MainWindow::openSavedReading()

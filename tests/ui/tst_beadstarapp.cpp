@@ -348,7 +348,7 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     testing::clickWidget(m_folder.app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
-    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
+    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, QDate(1980, 8, 1)}}));
     QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
@@ -362,9 +362,7 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     QCOMPARE(signKey(m_folder.app->reading().sunSign), u"Leo"_s);
     QCOMPARE(m_folder.app->reading().personName, u"Ravi"_s);
-    QCOMPARE(m_folder.app->reading().birthDay, 1);
-    QCOMPARE(m_folder.app->reading().birthMonthName, u"August"_s);
-    QCOMPARE(m_folder.app->reading().birthYear, 1980);
+    QCOMPARE(m_folder.app->reading().birthDate, QDate(1980, 8, 1));
     QTRY_VERIFY(!main);
     QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
@@ -410,7 +408,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn_data()
     QVERIFY(!fixture.isEmpty());
     QTest::newRow("saved with the person")
         << fixture << QStringList{u"Name: आशा राव"_s, u"Date of Birth: January 5, 1990"_s}
-        << Reading{u"आशा राव"_s, 5, u"January"_s, 1990, Sign::Capricorn};
+        << Reading{u"आशा राव"_s, QDate(1990, 1, 5), Sign::Capricorn};
 }
 
 // A reading for one person, Back, then a file saved from another reading:
@@ -424,9 +422,10 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     QVERIFY(testing::writeAll(path, file));
     QVERIFY(m_folder.app->start());
 
-    // What the file shows at a fresh start, before any reading was made.
+    // What the file shows at a fresh start, before any reading was made: a
+    // file without the person has no birth date, and no line for one.
     const QStringList fresh = openAndReadInputDetails(path);
-    QCOMPARE(fresh.size(), 2);
+    QCOMPARE(fresh.size(), details.isEmpty() ? 1 : 2);
     testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
 
     makeReading(u"Asha Rao"_s, 5, 8, 1990);
@@ -440,9 +439,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Capricorn"_s);
     const Reading& now = m_folder.app->reading();
     QCOMPARE(now.personName, record.personName);
-    QCOMPARE(now.birthDay, record.birthDay);
-    QCOMPARE(now.birthMonthName, record.birthMonthName);
-    QCOMPARE(now.birthYear, record.birthYear);
+    QCOMPARE(now.birthDate, record.birthDate);
     QCOMPARE(now.sunSign, record.sunSign);
 }
 

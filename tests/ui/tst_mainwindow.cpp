@@ -272,9 +272,7 @@ void TestMainWindow::shouldAnnounceTheReadingMade()
     QCOMPARE(made.count(), 1);
     const auto reading = made.first().first().value<Reading>();
     QCOMPARE(reading.personName, u"A  B"_s);
-    QCOMPARE(reading.birthDay, 21);
-    QCOMPARE(reading.birthMonthName, u"March"_s);
-    QCOMPARE(reading.birthYear, 1996);
+    QCOMPARE(reading.birthDate, QDate(1996, 3, 21));
     QCOMPARE(signKey(reading.sunSign), u"Aries"_s);
     QVERIFY(m_desktop.messages.isEmpty());
 }
