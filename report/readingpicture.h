@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/reading.h"
+#include "report/readingcontent.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -28,6 +29,7 @@ const QColor kReadingPictureBackground(255, 255, 255);
 // pictures, names, ruling planets, days to wear and mantras. Replaces
 // whatever document held. The pictures are drawn at their sharp size, one
 // pixel of the drawing to one of the picture.
+void composeReadingPicture(const ReadingContent& content, QTextDocument& document);
 void composeReadingPicture(const Reading& reading, QTextDocument& document);
 
 // document drawn on kReadingPictureBackground, kReadingPictureWidth pixels

@@ -5,11 +5,10 @@
 
 #include "core/linktexts.h"
 #include "core/picturepaths.h"
-#include "core/signtable.h"
-#include "core/translation.h"
 #include "platform/modalsession.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
+#include "report/readingcontent.h"
 #include "report/reportcomposer.h"
 #include "ui/programwindow.h"
 #include "ui/readingdrop.h"
@@ -38,11 +37,16 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     setWindowTitle(programTitle());
     placeWindow(*this);
 
-    for (QLabel* caption : {m_ui->signCaption, m_ui->elementCaption, m_ui->planetCaption, m_ui->luckyNumberCaption,
-                            m_ui->luckyColorCaption, m_ui->luckyDayCaption, m_ui->birthStoneCaption,
-                            m_ui->qualityCaption, m_ui->compatibilityCaption, m_ui->famousPersonsCaption,
-                            m_ui->positiveTraitsCaption, m_ui->negativeTraitsCaption})
-        caption->adjustSize();
+    // The captions are the reading's own, as every layout of it shows them.
+    const QList<QLabel*> captions{m_ui->signCaption,          m_ui->elementCaption,        m_ui->planetCaption,
+                                  m_ui->luckyNumberCaption,   m_ui->luckyColorCaption,     m_ui->luckyDayCaption,
+                                  m_ui->birthStoneCaption,    m_ui->qualityCaption,        m_ui->compatibilityCaption,
+                                  m_ui->famousPersonsCaption, m_ui->positiveTraitsCaption, m_ui->negativeTraitsCaption};
+    const QStringList captionTexts = signProfileCaptions();
+    for (qsizetype row = 0; row < captions.size(); ++row) {
+        captions[row]->setText(captionTexts[row]);
+        captions[row]->adjustSize();
+    }
     m_ui->famousPersonsValue->setText(sampleFamousPersons());
     fitProfileValues();
 
@@ -117,31 +121,30 @@ ResultWindow::~ResultWindow() = default;
 void ResultWindow::showReading(const Reading& reading)
 {
     m_reading = reading;
-    showSignProfile(reading.sunSign);
-    showReport();
+    const ReadingContent content = readingContent(reading);
+    showSignProfile(content);
+    showReport(content);
 }
 
-void ResultWindow::showSignProfile(Sign sign)
+void ResultWindow::showSignProfile(const ReadingContent& content)
 {
-    const SignProfile& profile = signProfile(sign);
-    const auto values = signProfileValues(profile);
     const QList<QLabel*> labels = profileValues();
     for (qsizetype row = 0; row < labels.size(); ++row)
-        labels[row]->setText(shownContent(values[row]));
+        labels[row]->setText(content.profile[row].text);
     fitProfileValues();
     // Through the document: the box's own setPlainText lays the text out a
     // second time to bring the cursor into view. The boxes have their real
     // width already (see the constructor), so showing the window keeps
     // these lines.
-    m_ui->positiveTraitsView->document()->setPlainText(shownContent(profile.positiveTraits));
-    m_ui->negativeTraitsView->document()->setPlainText(shownContent(profile.negativeTraits));
-    showSignPicture(sign);
+    m_ui->positiveTraitsView->document()->setPlainText(content.traits[0].text);
+    m_ui->negativeTraitsView->document()->setPlainText(content.traits[1].text);
+    showSignPicture(content.sunSign);
 }
 
-void ResultWindow::showReport()
+void ResultWindow::showReport(const ReadingContent& content)
 {
     DocumentTarget target(*m_ui->reportView->document(), [this](bool readOnly) { setReportReadOnly(readOnly); });
-    composeReport(*m_reading, target);
+    composeReport(content, target);
     m_ui->reportView->moveCursor(QTextCursor::Start);
 }
 

@@ -22,6 +22,7 @@ class ResultWindow;
 namespace beadstar {
 
 class FileHistory;
+struct ReadingContent;
 
 // Shows one reading: the sign's profile on the first tab, the report on the
 // second. It computes nothing; the reading is written into it before it is
@@ -70,8 +71,8 @@ protected:
 
 private:
     void goBack();
-    void showSignProfile(Sign sign);
-    void showReport();
+    void showSignProfile(const ReadingContent& content);
+    void showReport(const ReadingContent& content);
     void showSignPicture(Sign sign);
     // The profile's value labels, in the order of the sign table's columns.
     QList<QLabel*> profileValues() const;

@@ -7,7 +7,7 @@
 #include "core/linktexts.h"
 #include "core/reading.h"
 #include "core/webpages.h"
-#include "report/printablereport.h"
+#include "report/readingcontent.h"
 #include "ui/beadstarapp.h"
 #include "ui/resultwindow.h"
 #include "ui/theme.h"
