@@ -219,7 +219,8 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 
     QTRY_VERIFY(!first);
     QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
-    QVERIFY(m_folder.app->farewellWindow()); // shown during the close, then hidden
+    // Going back is not leaving: the farewell window is not even built.
+    QVERIFY(!m_folder.app->farewellWindow());
     MainWindow* main = m_folder.app->mainWindow();
     QCOMPARE(main->findChild<QLineEdit*>(u"nameEdit"_s)->text(), QString());
     for (const auto* list : main->findChildren<QComboBox*>())
