@@ -366,6 +366,7 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
     QCOMPARE(m_folder.app->reading().birthDate, QDate(1980, 8, 1));
     QTRY_VERIFY(!main);
     QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
+    QVERIFY(!m_folder.app->farewellWindow()); // not even built
     QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
     QVERIFY(m_folder.app->resultWindow()
                 ->findChild<QTextEdit*>(u"reportView"_s)

@@ -230,6 +230,8 @@ void TestDropReading::shouldOpenADroppedReading()
     if (opened) {
         QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
         QTRY_VERIFY(!window); // a fresh window, as Open gives
+        // Nobody left: the farewell window was never built, let alone shown.
+        QVERIFY(!m_folder.app->farewellWindow());
         QCOMPARE(m_folder.app->reading(), kDroppedReading);
         QCOMPARE(FileHistory(*m_folder.settings).recentReadings(), QStringList{m_folder.dir->filePath(u"ravi.bsr"_s)});
     } else {
