@@ -30,6 +30,7 @@
 #include "probeclock.h"
 #include "readingdates.h"
 #include "report/documenttarget.h"
+#include "report/readingcontent.h"
 #include "report/reportcomposer.h"
 #include "report/scriptfaces.h"
 #include "ui/theme.h"
@@ -99,12 +100,16 @@ public:
         beadstar::setUpThemedForm(m_form, this);
         setWindowTitle(beadstar::programTitle());
         beadstar::placeWindow(*this);
-        for (QLabel* caption :
-             {m_form.signCaption, m_form.elementCaption, m_form.planetCaption, m_form.luckyNumberCaption,
-              m_form.luckyColorCaption, m_form.luckyDayCaption, m_form.birthStoneCaption, m_form.qualityCaption,
-              m_form.compatibilityCaption, m_form.famousPersonsCaption, m_form.positiveTraitsCaption,
-              m_form.negativeTraitsCaption})
-            caption->adjustSize();
+        QLabel* const captions[] = {
+            m_form.signCaption,          m_form.elementCaption,        m_form.planetCaption,
+            m_form.luckyNumberCaption,   m_form.luckyColorCaption,     m_form.luckyDayCaption,
+            m_form.birthStoneCaption,    m_form.qualityCaption,        m_form.compatibilityCaption,
+            m_form.famousPersonsCaption, m_form.positiveTraitsCaption, m_form.negativeTraitsCaption};
+        const QStringList captionTexts = beadstar::signProfileCaptions();
+        for (std::size_t row = 0; row < std::size(captions); ++row) {
+            captions[row]->setText(captionTexts[qsizetype(row)]);
+            captions[row]->adjustSize();
+        }
         m_form.famousPersonsValue->setText(beadstar::sampleFamousPersons());
         for (auto* traits : {m_form.positiveTraitsView, m_form.negativeTraitsView}) {
             traits->setReadOnly(true);
@@ -199,8 +204,9 @@ private:
 beadstar::Reading readingOfRound(std::size_t round)
 {
     const beadstar::bench::BirthDate& date = beadstar::bench::birthDateOfRound(round);
-    return beadstar::readingFrom(beadstar::bench::kReaderName, date.dayPosition, date.monthPosition,
-                                 beadstar::yearEntries().at(beadstar::bench::yearPositionOfRound(round)));
+    const int year = beadstar::yearEntries().at(beadstar::bench::yearPositionOfRound(round)).toInt();
+    return beadstar::readingFrom(beadstar::bench::kReaderName,
+                                 QDate(year, date.monthPosition + 1, date.dayPosition + 1));
 }
 
 // The program's reading round, without its flows: the result window is built

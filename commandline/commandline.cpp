@@ -39,17 +39,17 @@ CommandLineRequest refused(const QString& error)
     return request;
 }
 
-// The birth date as the main window's three lists would hold it. The lists
-// only offer what the pattern and the year range allow; the day is checked
-// against its month by the reading button's own checks afterwards.
-struct ListPositions
+// The birth date as written, which need not exist yet: the pattern and the
+// year range are checked here, the day against its month by the reading
+// button's own checks afterwards.
+struct EnteredDate
 {
-    int dayPosition = 0;
-    int monthPosition = 0;
-    QString yearText;
+    int year = 0;
+    int month = 0;
+    int day = 0;
 };
 
-std::optional<ListPositions> listPositions(const QString& date, QString& error)
+std::optional<EnteredDate> enteredDate(const QString& date, QString& error)
 {
     // Anchored at the very end: `$` would also take a date followed by a
     // line break.
@@ -61,14 +61,14 @@ std::optional<ListPositions> listPositions(const QString& date, QString& error)
         error = QCoreApplication::translate("CommandLine", "Please enter the birth date as YYYY-MM-DD.");
         return std::nullopt;
     }
-    const QStringList years = yearEntries();
-    const QString year = QString::number(match.captured(1).toInt());
-    if (!years.contains(year)) {
+    const int year = match.captured(1).toInt();
+    if (!isBirthYear(year)) {
+        const QStringList years = yearEntries();
         error = QCoreApplication::translate("CommandLine", "The birth year must lie between %1 and %2.")
                     .arg(years.first(), years.last());
         return std::nullopt;
     }
-    return ListPositions{day - 1, month - 1, year};
+    return EnteredDate{year, month, day};
 }
 
 } // namespace
@@ -155,7 +155,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringL
             "CommandLine", "A saved reading is opened in the program's windows, not with --name."));
 
     QString error;
-    const std::optional<ListPositions> date = listPositions(parser.value(birthDateOption), error);
+    const std::optional<EnteredDate> date = enteredDate(parser.value(birthDateOption), error);
     if (!date)
         return refused(error);
     // The name box takes no more; a longer name would only make every form
@@ -165,11 +165,10 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringL
             QCoreApplication::translate("CommandLine", "The name may have at most %1 characters.").arg(kMaxNameLength));
     // The reading button's own checks on the name as typed, then the reading
     // as the button fills it (spaces trimmed from the name).
-    const BirthDetailsRefusal refusal =
-        checkBirthDetails(parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
+    const BirthDetailsRefusal refusal = checkBirthDetails(parser.value(nameOption), date->year, date->month, date->day);
     if (refusal != BirthDetailsRefusal::None)
         return refused(refusalMessage(refusal));
-    request.reading = readingFrom(parser.value(nameOption), date->dayPosition, date->monthPosition, date->yearText);
+    request.reading = readingFrom(parser.value(nameOption), QDate(date->year, date->month, date->day));
 
     request.pdfPath = parser.value(pdfOption);
     if (parser.isSet(pdfOption) && request.pdfPath.isEmpty())

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2050;
-constexpr int kFebruary = 1; // month-list positions
+constexpr int kFebruary = 2;
 constexpr int kMonthCount = 12;
 
 struct CutOff
@@ -40,10 +40,9 @@ constexpr CutOff kCutOffs[kMonthCount] = {
     {u"" QT_TRANSLATE_NOOP("Content", "December"), 21, Sign::Sagittarius, Sign::Capricorn},
 };
 
-bool isThirtyDayMonth(int monthPosition)
+bool isThirtyDayMonth(int month)
 {
-    // April, June, September, November
-    return monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
+    return month == 4 || month == 6 || month == 9 || month == 11;
 }
 
 } // namespace
@@ -72,20 +71,28 @@ QStringList yearEntries()
     return years;
 }
 
-BirthDetailsRefusal checkBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText)
+QString monthName(int month)
+{
+    Q_ASSERT_X(month >= 1 && month <= kMonthCount, "monthName", "no such month");
+    return kCutOffs[qBound(1, month, kMonthCount) - 1].month.toString();
+}
+
+bool isBirthYear(int year)
+{
+    return year >= kFirstYear && year <= kLastYear;
+}
+
+BirthDetailsRefusal checkBirthDetails(QStringView nameText, int year, int month, int day)
 {
     if (nameText.isEmpty())
         return BirthDetailsRefusal::NameMissing;
-
-    const int day = dayPosition + 1;
-    if (monthPosition == kFebruary) {
+    if (month == kFebruary) {
         // Gregorian rule: 1900 had no 29 February, 2000 did.
-        const int year = yearText.trimmed().toInt();
         const int lastDay = QDate::isLeapYear(year) ? 29 : 28;
         if (day > lastDay)
             return BirthDetailsRefusal::ImpossibleFebruaryDay;
     }
-    if (isThirtyDayMonth(monthPosition) && day == 31)
+    if (isThirtyDayMonth(month) && day == 31)
         return BirthDetailsRefusal::ImpossibleThirtyDayMonthDay;
     return BirthDetailsRefusal::None;
 }
@@ -105,19 +112,15 @@ QString refusalMessage(BirthDetailsRefusal refusal)
     return {};
 }
 
-std::optional<Sign> sunSignFor(QStringView monthName, int day)
+Sign sunSignFor(QDate birthDate)
 {
-    for (const CutOff& cutOff : kCutOffs) {
-        if (cutOff.month == monthName)
-            return day < cutOff.day ? cutOff.before : cutOff.from;
-    }
-    return std::nullopt;
+    Q_ASSERT_X(birthDate.isValid(), "sunSignFor", "no such date");
+    const CutOff& month = kCutOffs[qBound(1, birthDate.month(), kMonthCount) - 1];
+    return birthDate.day() < month.day ? month.before : month.from;
 }
 
-Reading readingFrom(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText)
+Reading readingFrom(QStringView nameText, QDate birthDate)
 {
-    Q_ASSERT_X(monthPosition >= 0 && monthPosition < kMonthCount, "readingFrom", "month outside the list");
-    const CutOff& month = kCutOffs[qBound(0, monthPosition, kMonthCount - 1)];
     // Only spaces are trimmed; a tab or line break inside the name stays.
     qsizetype first = 0;
     qsizetype last = nameText.size();
@@ -125,13 +128,7 @@ Reading readingFrom(QStringView nameText, int dayPosition, int monthPosition, QS
         ++first;
     while (last > first && nameText[last - 1] == u' ')
         --last;
-    Reading reading;
-    reading.personName = nameText.mid(first, last - first).toString();
-    reading.birthDay = static_cast<qint16>(dayPosition + 1);
-    reading.birthMonthName = month.month.toString();
-    reading.birthYear = static_cast<qint16>(yearText.trimmed().toInt());
-    reading.sunSign = reading.birthDay < month.day ? month.before : month.from;
-    return reading;
+    return Reading{nameText.mid(first, last - first).toString(), birthDate, sunSignFor(birthDate)};
 }
 
 } // namespace beadstar

@@ -5,10 +5,9 @@
 
 #include "core/reading.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QStringView>
-
-#include <optional>
 
 namespace beadstar {
 
@@ -34,18 +33,25 @@ QStringList dayEntries();  // "1" .. "31"
 QStringList monthNames();  // "January" .. "December"
 QStringList yearEntries(); // "1900" .. "2050"
 
-// dayPosition and monthPosition are 0-based positions in the day and month
-// lists; yearText is the year list's text.
-BirthDetailsRefusal checkBirthDetails(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText);
+// The English name of month 1..12 ("January"): the source text that
+// translations show.
+QString monthName(int month);
+
+// Whether year is one of the year list's: every birth date the program
+// makes, or restores from a saved file, lies in them.
+bool isBirthYear(int year);
+
+// The checks of the reading button on a date as entered, which need not
+// exist: day 1..31 of month 1..12 of year.
+BirthDetailsRefusal checkBirthDetails(QStringView nameText, int year, int month, int day);
 
 QString refusalMessage(BirthDetailsRefusal refusal);
 
-// The sun sign for a day of a month by the program's cut-off table, or
-// nothing for a month name outside the table.
-std::optional<Sign> sunSignFor(QStringView monthName, int day);
+// The sun sign for a real date by the program's cut-off table.
+Sign sunSignFor(QDate birthDate);
 
 // The reading for details that checkBirthDetails accepted: the name with its
 // spaces trimmed, the birth date and its sun sign.
-Reading readingFrom(QStringView nameText, int dayPosition, int monthPosition, QStringView yearText);
+Reading readingFrom(QStringView nameText, QDate birthDate);
 
 } // namespace beadstar

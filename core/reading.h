@@ -5,20 +5,20 @@
 
 #include "core/sign.h"
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace beadstar {
 
-// One reading, passed by value: the person and the birth date as entered,
+// One reading, passed by value: the person's name and birth date as entered,
 // and the sun sign worked out from them. A reading opened from a saved file
-// that does not carry the person has an empty name and no birth date
-// (day and year 0, no month).
+// that does not carry the person has an empty name and no birth date.
 struct Reading
 {
     QString personName;
-    qint16 birthDay = 0;
-    QString birthMonthName;
-    qint16 birthYear = 0;
+    std::optional<QDate> birthDate;
     Sign sunSign = Sign::Aries;
 
     friend bool operator==(const Reading&, const Reading&) = default;

@@ -48,8 +48,8 @@ void checkReader(const QByteArray& bytes)
     if (reading->person) {
         const beadstar::SavedPerson& person = *reading->person;
         require(person.name.size() <= beadstar::kMaxSavedNameLength);
-        require(person.year >= 1900 && person.year <= 2050);
-        require(person.day >= 1 && person.day <= 31);
+        require(person.birthDate.isValid());
+        require(person.birthDate.year() >= 1900 && person.birthDate.year() <= 2050);
         // Only lines after a whole first line can carry a person, and only a
         // file no longer than the longest one this program writes.
         require(bytes.size() <= beadstar::kReadingFileBytes);

@@ -91,21 +91,12 @@ std::optional<QDate> isoDate(const QString& text)
     return date;
 }
 
-// The year list of the main window bounds every birth date the program makes.
-bool inYearList(int year)
-{
-    const QStringList years = yearEntries();
-    return year >= years.first().toInt() && year <= years.last().toInt();
-}
-
 // Whether opening a file with this person would restore it: a real date in
 // the year list, of the reading's own sign, and a name within the cap.
 bool restorable(Sign sunSign, const SavedPerson& person)
 {
-    const qsizetype month = monthNames().indexOf(person.monthName);
-    return person.name.size() <= kMaxSavedNameLength && month >= 0 && inYearList(person.year) &&
-           QDate(person.year, int(month) + 1, person.day).isValid() &&
-           sunSignFor(person.monthName, person.day) == sunSign;
+    return person.name.size() <= kMaxSavedNameLength && person.birthDate.isValid() &&
+           isBirthYear(person.birthDate.year()) && sunSignFor(person.birthDate) == sunSign;
 }
 
 // The lines after the first, or nothing when any of them is damaged or the
@@ -150,7 +141,7 @@ std::optional<SavedPerson> parsePerson(Sign sunSign, QByteArrayView rest)
     if (!name || !birthDate)
         return std::nullopt;
 
-    const SavedPerson person{*name, birthDate->day(), monthNames().at(birthDate->month() - 1), birthDate->year()};
+    const SavedPerson person{*name, *birthDate};
     if (!restorable(sunSign, person))
         return std::nullopt;
     return person;
@@ -161,7 +152,9 @@ std::optional<SavedPerson> parsePerson(Sign sunSign, QByteArrayView rest)
 SavedReading savedReadingOf(const Reading& reading)
 {
     SavedReading saved{reading.sunSign, std::nullopt};
-    const SavedPerson person{reading.personName, reading.birthDay, reading.birthMonthName, reading.birthYear};
+    if (!reading.birthDate)
+        return saved;
+    const SavedPerson person{reading.personName, *reading.birthDate};
     if (restorable(reading.sunSign, person))
         saved.person = person;
     return saved;
@@ -173,9 +166,7 @@ Reading readingOf(const SavedReading& saved)
     reading.sunSign = saved.sunSign;
     if (saved.person) {
         reading.personName = saved.person->name;
-        reading.birthDay = static_cast<qint16>(saved.person->day);
-        reading.birthMonthName = saved.person->monthName;
-        reading.birthYear = static_cast<qint16>(saved.person->year);
+        reading.birthDate = saved.person->birthDate;
     }
     return reading;
 }
@@ -186,10 +177,10 @@ QByteArray serializeReading(const SavedReading& reading)
     QByteArray bytes = encodeText(signKey(reading.sunSign)).toLatin1() + kLineBreak;
     if (reading.person) {
         const SavedPerson& person = *reading.person;
-        const int month = int(monthNames().indexOf(person.monthName)) + 1;
-        const QString date = u"%1-%2-%3"_s.arg(person.year, 4, 10, QChar(u'0'))
-                                 .arg(month, 2, 10, QChar(u'0'))
-                                 .arg(person.day, 2, 10, QChar(u'0'));
+        const QDate& birth = person.birthDate;
+        const QString date = u"%1-%2-%3"_s.arg(birth.year(), 4, 10, QChar(u'0'))
+                                 .arg(birth.month(), 2, 10, QChar(u'0'))
+                                 .arg(birth.day(), 2, 10, QChar(u'0'));
         bytes += kNameKey + '=' + QUrl::toPercentEncoding(person.name) + kLineBreak;
         bytes += kBirthDateKey + '=' + QUrl::toPercentEncoding(date) + kLineBreak;
     }

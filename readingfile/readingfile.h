@@ -6,6 +6,7 @@
 #include "core/reading.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -27,9 +28,7 @@ constexpr qsizetype kReadingFileBytes = 16 * 1024;
 struct SavedPerson
 {
     QString name;
-    int day = 0;
-    QString monthName; // English, as Reading::birthMonthName holds it
-    int year = 0;
+    QDate birthDate;
 
     friend bool operator==(const SavedPerson&, const SavedPerson&) = default;
 };

@@ -19,7 +19,7 @@ namespace {
 
 // Decoded once per run: every reading after the first reuses the pictures
 // instead of decoding the PNGs again.
-QImage beadPicture(int beadNumber)
+QImage screenBeadPicture(int beadNumber)
 {
     static QHash<int, QImage> decoded;
     if (const auto found = decoded.constFind(beadNumber); found != decoded.cend()) {
@@ -32,11 +32,52 @@ QImage beadPicture(int beadNumber)
     return picture;
 }
 
+// The pixels of a picture for resolution and the size they are shown at;
+// null pixels when the picture is missing.
+struct PlacedPicture
+{
+    QImage pixels;
+    QSize shown;
+};
+
+PlacedPicture placedPicture(const QString& sharpPath, const std::function<QImage()>& screenPicture,
+                            PictureResolution resolution)
+{
+    if (resolution == PictureResolution::Screen) {
+        const QImage screen = screenPicture();
+        return {screen, screen.size()};
+    }
+    const QImage sharp(sharpPath);
+    if (resolution == PictureResolution::Sharp)
+        return {sharp, sharp.size()};
+    const QSize shown = screenPicture().size();
+    if (shown.isEmpty())
+        return {};
+    return {sharp, shown};
+}
+
+void insertPicture(QTextCursor& cursor, const QString& name, const PlacedPicture& picture)
+{
+    QTextDocument* document = cursor.document();
+    // A missing picture leaves its place empty, as a failed paste would; the
+    // rest of the document is still written.
+    if (document == nullptr || picture.pixels.isNull())
+        return;
+    document->addResource(QTextDocument::ImageResource, QUrl(name), picture.pixels);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(picture.shown.width());
+    format.setHeight(picture.shown.height());
+    cursor.insertImage(format);
+}
+
 } // namespace
 
-DocumentTarget::DocumentTarget(QTextDocument& document, std::function<void(bool)> setReadOnly)
+DocumentTarget::DocumentTarget(QTextDocument& document, std::function<void(bool)> setReadOnly,
+                               PictureResolution resolution)
     : m_document(document)
     , m_setReadOnly(std::move(setReadOnly))
+    , m_resolution(resolution)
 {}
 
 void DocumentTarget::setReadOnly(bool readOnly)
@@ -76,36 +117,33 @@ void DocumentTarget::insertPicture(int beadNumber)
 {
     QTextCursor cursor(&m_document);
     cursor.movePosition(QTextCursor::End);
-    insertBeadPicture(cursor, beadNumber);
+    insertBeadPicture(cursor, beadNumber, m_resolution);
 }
 
-void insertBeadPicture(QTextCursor& cursor, int beadNumber)
+void insertBeadPicture(QTextCursor& cursor, int beadNumber, PictureResolution resolution)
 {
-    QTextDocument* document = cursor.document();
-    if (document == nullptr) {
-        return;
-    }
-    const QUrl name(beadPictureName(beadNumber));
-    QImage picture = document->resource(QTextDocument::ImageResource, name).value<QImage>();
-    if (picture.isNull()) {
-        picture = beadPicture(beadNumber);
-        // A missing picture leaves the bead's section without it, as a failed
-        // paste would; the rest of the report is still written.
-        if (picture.isNull()) {
-            return;
-        }
-        document->addResource(QTextDocument::ImageResource, name, picture);
-    }
-    QTextImageFormat format;
-    format.setName(name.toString());
-    format.setWidth(picture.width());
-    format.setHeight(picture.height());
-    cursor.insertImage(format);
+    insertPicture(cursor, beadPictureName(beadNumber),
+                  placedPicture(
+                      beadPicturePath(beadNumber, PictureSize::Sharp),
+                      [beadNumber] { return screenBeadPicture(beadNumber); }, resolution));
+}
+
+void insertSignPicture(QTextCursor& cursor, Sign sign, PictureResolution resolution)
+{
+    insertPicture(
+        cursor, signPictureName(signKey(sign)),
+        placedPicture(
+            signPicturePath(sign, PictureSize::Sharp), [sign] { return QImage(signPicturePath(sign)); }, resolution));
 }
 
 QString beadPictureName(int beadNumber)
 {
     return u"beadstar://bead/%1"_s.arg(beadNumber);
+}
+
+QString signPictureName(const QString& signName)
+{
+    return u"beadstar://sign/%1"_s.arg(signName.toLower());
 }
 
 } // namespace beadstar

@@ -3,21 +3,15 @@
 
 #include "report/printablereport.h"
 
-#include "report/scriptfaces.h"
-
-#include "core/picturepaths.h"
-#include "core/translation.h"
-
 #include "core/atomicfile.h"
-#include "core/signtable.h"
 #include "report/documenttarget.h"
 #include "report/printtarget.h"
 #include "report/reportcomposer.h"
+#include "report/scriptfaces.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,8 +19,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextImageFormat>
-#include <QUrl>
 
 #include <cerrno>
 
@@ -55,66 +47,46 @@ QTextCharFormat boldFormat()
 }
 
 // Leaves the cursor at the start of an empty block after an empty line.
-void writeTitle(const Reading& record, QTextCursor& cursor)
+void writeTitle(const ReadingContent& content, QTextCursor& cursor)
 {
     QTextCharFormat name = boldFormat();
     name.setFontPointSize(kNamePointSize);
-    cursor.insertText(record.personName, name);
+    cursor.insertText(content.personName, name);
 
     const QTextCharFormat details = plainFormat();
+    for (const QString& line : {content.birthDateLine, content.sunSignLine}) {
+        // A reading without a birth date has no line for it.
+        if (line.isEmpty())
+            continue;
+        cursor.insertBlock(QTextBlockFormat(), details);
+        cursor.insertText(line);
+    }
     cursor.insertBlock(QTextBlockFormat(), details);
-    // The same wording and order as the report's own input details.
-    cursor.insertText(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
-                          .arg(shownContent(record.birthMonthName), QString::number(record.birthDay),
-                               QString::number(record.birthYear)));
     cursor.insertBlock(QTextBlockFormat(), details);
-    cursor.insertText(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(signKey(record.sunSign)));
-    cursor.insertBlock(QTextBlockFormat(), details);
-    cursor.insertBlock(QTextBlockFormat(), details);
-}
-
-// The sign's picture, drawn at the window's size from the double-size one so
-// that it stays sharp on paper.
-void insertSignPicture(Sign sign, QTextCursor& cursor)
-{
-    const QImage sharp(signPicturePath(sign, PictureSize::Sharp));
-    const QSize size = QImage(signPicturePath(sign)).size();
-    if (sharp.isNull() || size.isEmpty())
-        return;
-    const QString name = signPictureName(signKey(sign));
-    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), sharp);
-    QTextImageFormat format;
-    format.setName(name);
-    format.setWidth(size.width());
-    format.setHeight(size.height());
-    cursor.insertImage(format);
 }
 
 // What the result window's first tab shows: the picture, the ten values with
 // their captions and the two trait paragraphs under theirs. Leaves the cursor
 // at the start of an empty block after an empty line.
-void writeSignProfile(const Reading& record, QTextCursor& cursor)
+void writeSignProfile(const ReadingContent& content, QTextCursor& cursor)
 {
-    const SignProfile& profile = signProfile(record.sunSign);
-    const QStringList captions = signProfileCaptions();
-    const auto values = signProfileValues(profile);
-    const auto traits = signProfileTraits(profile);
-
     const QTextCharFormat plain = plainFormat();
     const QTextCharFormat bold = boldFormat();
-    insertSignPicture(record.sunSign, cursor);
+    // Drawn at the window's size from the double-size picture, so that it
+    // stays sharp on paper.
+    insertSignPicture(cursor, content.sunSign, PictureResolution::Paper);
     cursor.insertBlock(QTextBlockFormat(), plain);
-    for (std::size_t row = 0; row < std::size(values); ++row) {
+    for (const CaptionedText& value : content.profile) {
         cursor.insertBlock(QTextBlockFormat(), plain);
-        cursor.insertText(captions[static_cast<qsizetype>(row)] + u": "_s, bold);
-        cursor.insertText(shownContent(values[row]), plain);
+        cursor.insertText(value.caption + u": "_s, bold);
+        cursor.insertText(value.text, plain);
     }
-    for (std::size_t row = 0; row < std::size(traits); ++row) {
+    for (const CaptionedText& traits : content.traits) {
         cursor.insertBlock(QTextBlockFormat(), plain);
         cursor.insertBlock(QTextBlockFormat(), bold);
-        cursor.insertText(captions[static_cast<qsizetype>(std::size(values) + row)], bold);
+        cursor.insertText(traits.caption, bold);
         cursor.insertBlock(QTextBlockFormat(), plain);
-        cursor.insertText(shownContent(traits[row]), plain);
+        cursor.insertText(traits.text, plain);
     }
     cursor.insertBlock(QTextBlockFormat(), plain);
     cursor.insertBlock(QTextBlockFormat(), plain);
@@ -137,61 +109,28 @@ QPageSize localPaperSize()
 
 } // namespace
 
-QList<int> composePrintableReport(const Reading& record, QTextDocument& document)
+void composePrintableReport(const ReadingContent& content, QTextDocument& document)
 {
     // Also drops the pictures of an earlier reading from the resources.
     document.clear();
     QFont font(u"Verdana"_s);
     font.setPointSizeF(kBodyPointSize);
     document.setDefaultFont(font);
-    document.setMetaInformation(QTextDocument::DocumentTitle,
-                                record.personName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + record.personName);
+    document.setMetaInformation(QTextDocument::DocumentTitle, content.documentTitle);
     QTextCursor cursor(&document);
-    writeTitle(record, cursor);
-    writeSignProfile(record, cursor);
+    writeTitle(content, cursor);
+    writeSignProfile(content, cursor);
     PrintTarget target(document);
-    const QList<int> beads = composeReport(record, target);
+    composeReport(content, target);
     dropTrailingEmptyLines(document);
     nameScriptFaces(document);
-    // Paper has many more dots than a screen: the double-size drawings keep
-    // the pictures sharp at the same place and size on the page.
-    for (int bead : beads) {
-        const QImage sharp(beadPicturePath(bead, PictureSize::Sharp));
-        if (!sharp.isNull()) {
-            document.addResource(QTextDocument::ImageResource, QUrl(beadPictureName(bead)), sharp);
-        }
-    }
-    return beads;
 }
 
-static_assert(kProfileValueCount + kProfileTraitCount == kProfileCaptionCount);
-
-QStringList signProfileCaptions()
+QList<int> composePrintableReport(const Reading& record, QTextDocument& document)
 {
-    // The captions of the result window's first tab, translated as its form is.
-    static const char* const captions[] = {
-        QT_TRANSLATE_NOOP("ResultWindow", "Sign"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Element"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Ruling Planet"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Lucky Number"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Lucky Color"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Lucky Day"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Birth Stone"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Quality"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Compatibility"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Famous Person"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Positive Traits"),
-        QT_TRANSLATE_NOOP("ResultWindow", "Negative Traits"),
-    };
-    QStringList shown;
-    for (const char* caption : captions)
-        shown << QCoreApplication::translate("ResultWindow", caption);
-    return shown;
-}
-
-QString signPictureName(const QString& signName)
-{
-    return u"beadstar://sign/%1"_s.arg(signName.toLower());
+    const ReadingContent content = readingContent(record);
+    composePrintableReport(content, document);
+    return content.beadNumbers();
 }
 
 QByteArray readingPdf(QTextDocument& doc)

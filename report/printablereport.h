@@ -5,11 +5,11 @@
 
 #include "core/atomicfile.h"
 #include "core/reading.h"
+#include "report/readingcontent.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class QTextDocument;
 
@@ -18,17 +18,10 @@ namespace beadstar {
 // Replaces the content of document with the reading for paper: a title with
 // the person's name, date of birth and sun sign, the sign's picture and
 // profile as the result window's first tab shows them, then the whole report
-// with its pictures, in colours that read on white. Returns the reading's
-// beads.
+// with its pictures, in colours that read on white.
+void composePrintableReport(const ReadingContent& content, QTextDocument& document);
+// The same for the reading's content; returns the reading's beads.
 QList<int> composePrintableReport(const Reading& record, QTextDocument& document);
-
-// The captions of the sign's profile as the result window shows them: the
-// ten values in SignProfile's order, then the positive and negative traits.
-constexpr int kProfileCaptionCount = 12;
-QStringList signProfileCaptions();
-
-// The document resource name of a sign's picture, e.g. "beadstar://sign/leo".
-QString signPictureName(const QString& signName);
 
 // The bytes of document as a PDF file; nothing when printing could not start.
 QByteArray readingPdf(QTextDocument& doc);

@@ -56,7 +56,7 @@ QColor printColor(const QColor& screenColor)
 }
 
 PrintTarget::PrintTarget(QTextDocument& document)
-    : m_document(document)
+    : m_document(document, {}, PictureResolution::Paper)
 {}
 
 void PrintTarget::setReadOnly(bool) {}

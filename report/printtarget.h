@@ -19,9 +19,10 @@ QColor printColor(const QColor& screenColor);
 double contrastRatio(const QColor& a, const QColor& b);
 
 // Takes the composed report into a paper document: each colour is replaced by
-// its printColor, everything else reaches the document unchanged. The paper
-// document has no read-only flag, and emptying it is left to its owner, who
-// may have put a title in front of the report.
+// its printColor and the pictures are drawn for paper, everything else
+// reaches the document unchanged. The paper document has no read-only flag,
+// and emptying it is left to its owner, who may have put a title in front of
+// the report.
 class PrintTarget : public RichTextTarget
 {
 public:

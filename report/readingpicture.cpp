@@ -3,10 +3,6 @@
 
 #include "report/readingpicture.h"
 
-#include "core/beadtable.h"
-#include "core/picturepaths.h"
-#include "core/signtable.h"
-#include "core/translation.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
 #include "report/scriptfaces.h"
@@ -18,10 +14,8 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextImageFormat>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -66,21 +60,6 @@ QTextBlockFormat paragraph(Qt::Alignment alignment = Qt::AlignLeft, int gapAbove
     return format;
 }
 
-// A picture of the program's resources at its own size, in a paragraph of
-// its own; nothing when the picture is missing.
-void insertPicture(QTextCursor& cursor, const QString& path, const QString& name)
-{
-    const QImage picture(path);
-    if (picture.isNull())
-        return;
-    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
-    QTextImageFormat format;
-    format.setName(name);
-    format.setWidth(picture.width());
-    format.setHeight(picture.height());
-    cursor.insertImage(format);
-}
-
 // The name as the band shows it: wrapped as the band wraps it, in at most
 // kReadingPictureNameLines lines, the last one cut with an ellipsis when the
 // name goes on, so that no name makes the picture much taller.
@@ -108,13 +87,13 @@ QString boundedName(const QString& name, const QFont& font)
            QFontMetricsF(font).elidedText(name.sliced(lastLineStart), Qt::ElideRight, width);
 }
 
-QString captioned(const char* caption, const QString& value)
+QString captioned(const CaptionedText& fact)
 {
-    return QCoreApplication::translate("Report", caption) + u": "_s + shownContent(value);
+    return fact.caption + u": "_s + fact.text;
 }
 
 // The name, the birth date and the sign, light on a dark band.
-void writeBand(const Reading& reading, QTextCursor& cursor)
+void writeBand(const ReadingContent& content, QTextCursor& cursor)
 {
     QTextTableFormat band;
     band.setBorder(0);
@@ -126,59 +105,48 @@ void writeBand(const Reading& reading, QTextCursor& cursor)
     QTextCursor inside = table->cellAt(0, 0).firstCursorPosition();
     bool first = true;
     const auto line = [&](const QString& text, const QTextCharFormat& format) {
+        // A reading opened from an older file has no name or birth date to show.
+        if (text.isEmpty())
+            return;
         if (!first)
             inside.insertBlock(paragraph(), format);
         inside.setBlockCharFormat(format);
         inside.insertText(text, format);
         first = false;
     };
-    if (!reading.personName.isEmpty()) {
-        const QTextCharFormat nameFormat = textFormat(kNamePixels, kOnBand, true);
-        line(boundedName(reading.personName, nameFormat.font()), nameFormat);
-    }
-    // A reading opened from an older file has no birth date to show.
-    if (reading.birthYear != 0) {
-        line(QCoreApplication::translate("Report", "Date of Birth: %1 %2, %3")
-                 .arg(shownContent(reading.birthMonthName), QString::number(reading.birthDay),
-                      QString::number(reading.birthYear)),
-             textFormat(kBodyPixels, kOnBand));
-    }
-    line(QCoreApplication::translate("Report", "Sun Sign: ") + shownContent(signKey(reading.sunSign)),
-         textFormat(kSignLinePixels, kSignOnBand, true));
+    const QTextCharFormat nameFormat = textFormat(kNamePixels, kOnBand, true);
+    line(content.personName.isEmpty() ? QString() : boundedName(content.personName, nameFormat.font()), nameFormat);
+    line(content.birthDateLine, textFormat(kBodyPixels, kOnBand));
+    line(content.sunSignLine, textFormat(kSignLinePixels, kSignOnBand, true));
     cursor.movePosition(QTextCursor::End);
 }
 
 // The profile as the window's first tab shows it: the ten values beside
 // their captions, then the two trait paragraphs under theirs.
-void writeProfile(Sign sign, QTextCursor& cursor)
+void writeProfile(const ReadingContent& content, QTextCursor& cursor)
 {
-    const SignProfile& profile = signProfile(sign);
-    const QStringList captions = signProfileCaptions();
-    const auto values = signProfileValues(profile);
-    const auto traits = signProfileTraits(profile);
-
     const QTextCharFormat caption = textFormat(kBodyPixels, kCaption, true);
     const QTextCharFormat text = textFormat(kBodyPixels, kText);
-    for (std::size_t row = 0; row < std::size(values); ++row) {
+    for (qsizetype row = 0; row < content.profile.size(); ++row) {
         cursor.insertBlock(paragraph(Qt::AlignLeft, row == 0 ? kParagraphGap : 0), text);
-        cursor.insertText(captions[qsizetype(row)] + u": "_s, caption);
-        cursor.insertText(shownContent(values[row]), text);
+        cursor.insertText(content.profile[row].caption + u": "_s, caption);
+        cursor.insertText(content.profile[row].text, text);
     }
-    for (std::size_t row = 0; row < std::size(traits); ++row) {
+    for (const CaptionedText& traits : content.traits) {
         cursor.insertBlock(paragraph(Qt::AlignLeft, kParagraphGap), caption);
-        cursor.insertText(captions[qsizetype(std::size(values) + row)], caption);
+        cursor.insertText(traits.caption, caption);
         cursor.insertBlock(paragraph(), text);
-        cursor.insertText(shownContent(traits[row]), text);
+        cursor.insertText(traits.text, text);
     }
 }
 
 // The beads side by side, each with its picture above what to know of it.
-void writeBeads(Sign sign, QTextCursor& cursor)
+void writeBeads(const ReadingContent& content, QTextCursor& cursor)
 {
     cursor.insertBlock(paragraph(Qt::AlignLeft, 2 * kParagraphGap), textFormat(kHeadingPixels, kHeading, true));
     cursor.insertText(QCoreApplication::translate("ReadingPicture", "Recommended Rudraksha"),
                       textFormat(kHeadingPixels, kHeading, true));
-    const QList<int> beads = beadsFor(sign);
+    const QList<BeadContent>& beads = content.beads;
     QTextTableFormat row;
     row.setBorder(0);
     row.setCellPadding(12);
@@ -193,25 +161,22 @@ void writeBeads(Sign sign, QTextCursor& cursor)
     const QTextCharFormat name = textFormat(kBodyPixels, kHeading, true);
     const QTextCharFormat text = textFormat(kBodyPixels, kText);
     for (qsizetype column = 0; column < beads.size(); ++column) {
-        const int bead = beads[column];
-        const BeadRow& facts = beadRow(bead);
+        const BeadContent& bead = beads[column];
         QTextCursor cell = table->cellAt(0, int(column)).firstCursorPosition();
         cell.setBlockFormat(paragraph(Qt::AlignHCenter));
-        insertPicture(cell, beadPicturePath(bead, PictureSize::Sharp), beadPictureName(bead));
+        insertBeadPicture(cell, bead.number, PictureResolution::Sharp);
         cell.insertBlock(paragraph(Qt::AlignHCenter, 12), name);
-        cell.insertText(shownContent(facts.beadName), name);
-        for (const QString& line : {captioned(QT_TRANSLATE_NOOP("Report", "Ruling Planet"), facts.rulingPlanet),
-                                    captioned(QT_TRANSLATE_NOOP("Report", "Day To Wear"), facts.dayToWear),
-                                    captioned(QT_TRANSLATE_NOOP("Report", "Mantras"), facts.mantras)}) {
+        cell.insertText(bead.name, name);
+        for (const BeadFact fact : {BeadFact::RulingPlanet, BeadFact::DayToWear, BeadFact::Mantras}) {
             cell.insertBlock(paragraph(Qt::AlignHCenter), text);
-            cell.insertText(line, text);
+            cell.insertText(captioned(bead.fact(fact)), text);
         }
     }
 }
 
 } // namespace
 
-void composeReadingPicture(const Reading& reading, QTextDocument& document)
+void composeReadingPicture(const ReadingContent& content, QTextDocument& document)
 {
     document.clear();
     QFont font(u"Verdana"_s);
@@ -223,18 +188,21 @@ void composeReadingPicture(const Reading& reading, QTextDocument& document)
     QTextOption wrapping = document.defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(wrapping);
-    document.setMetaInformation(QTextDocument::DocumentTitle,
-                                reading.personName.isEmpty() ? u"Beadstar"_s : u"Beadstar: "_s + reading.personName);
+    document.setMetaInformation(QTextDocument::DocumentTitle, content.documentTitle);
 
     QTextCursor cursor(&document);
-    writeBand(reading, cursor);
+    writeBand(content, cursor);
     // The empty paragraph that follows the band holds the sign's picture.
     cursor.setBlockFormat(paragraph(Qt::AlignHCenter, kParagraphGap));
-    insertPicture(cursor, signPicturePath(reading.sunSign, PictureSize::Sharp),
-                  signPictureName(signKey(reading.sunSign)));
-    writeProfile(reading.sunSign, cursor);
-    writeBeads(reading.sunSign, cursor);
+    insertSignPicture(cursor, content.sunSign, PictureResolution::Sharp);
+    writeProfile(content, cursor);
+    writeBeads(content, cursor);
     nameScriptFaces(document);
+}
+
+void composeReadingPicture(const Reading& reading, QTextDocument& document)
+{
+    composeReadingPicture(readingContent(reading), document);
 }
 
 QImage drawReadingPicture(QTextDocument& document)

@@ -5,6 +5,7 @@
 
 #include "core/atomicfile.h"
 #include "core/reading.h"
+#include "report/readingcontent.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -35,6 +36,7 @@ constexpr int kReadingPictureMaxHeight = 8000;
 // pictures, names, ruling planets, days to wear and mantras. Replaces
 // whatever document held. The pictures are drawn at their sharp size, one
 // pixel of the drawing to one of the picture.
+void composeReadingPicture(const ReadingContent& content, QTextDocument& document);
 void composeReadingPicture(const Reading& reading, QTextDocument& document);
 
 // document drawn on kReadingPictureBackground, kReadingPictureWidth pixels

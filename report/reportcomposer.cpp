@@ -3,14 +3,7 @@
 
 #include "report/reportcomposer.h"
 
-#include "core/beadtable.h"
-#include "core/carelists.h"
-#include "core/signtable.h"
-#include "core/translation.h"
-
 #include <QCoreApplication>
-
-#include <array>
 
 namespace beadstar {
 
@@ -34,25 +27,6 @@ QString reportText(const char* english)
 {
     return QCoreApplication::translate("Report", english);
 }
-
-struct BeadSection
-{
-    const char* heading;
-    QString BeadRow::*field;
-};
-
-const std::array<BeadSection, 10> kBeadSections{{
-    {QT_TRANSLATE_NOOP("Report", "Interpretation"), &BeadRow::interpretation},
-    {QT_TRANSLATE_NOOP("Report", "Ruling Planet"), &BeadRow::rulingPlanet},
-    {QT_TRANSLATE_NOOP("Report", "Planet Interpretation"), &BeadRow::planetInterpretation},
-    {QT_TRANSLATE_NOOP("Report", "Symbol Of"), &BeadRow::symbolOf},
-    {QT_TRANSLATE_NOOP("Report", "Number"), &BeadRow::number},
-    {QT_TRANSLATE_NOOP("Report", "Day To Wear"), &BeadRow::dayToWear},
-    {QT_TRANSLATE_NOOP("Report", "Mantras"), &BeadRow::mantras},
-    {QT_TRANSLATE_NOOP("Report", "Body Parts"), &BeadRow::bodyParts},
-    {QT_TRANSLATE_NOOP("Report", "Ailments"), &BeadRow::ailments},
-    {QT_TRANSLATE_NOOP("Report", "Rituals To Wear"), &BeadRow::ritualsToWear},
-}};
 
 // Only a..z: the bead titles must not change with the user's locale.
 QString asciiUpper(const QString& text)
@@ -79,64 +53,63 @@ void writeBold(RichTextTarget& target, const QColor& color, const QString& text)
     target.setBold(false);
 }
 
-void writeCareList(RichTextTarget& target, const CareList& list)
+void writeCareList(RichTextTarget& target, const QStringList& list)
 {
-    writeBold(target, kListHeading, shownContent(list[0]) + kLineBreak);
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        writeText(target, kListItem, shownContent(list[i]) + kLineBreak);
+    writeBold(target, kListHeading, list.first() + kLineBreak);
+    for (const QString& line : list.sliced(1)) {
+        writeText(target, kListItem, line + kLineBreak);
     }
     target.insertText(kLineBreak);
 }
 
-void writeBeadSection(RichTextTarget& target, int beadNumber)
+void writeBeadSection(RichTextTarget& target, const BeadContent& bead)
 {
-    const BeadRow& bead = beadRow(beadNumber);
     target.insertText(kLineBreak + kLineBreak);
     writeBold(target, kBeadMarker, reportText(QT_TRANSLATE_NOOP("Report", "Rudraksha")) + kLineBreak);
-    writeBold(target, kBeadTitle, asciiUpper(shownContent(bead.beadName)) + kLineBreak + kLineBreak);
-    target.insertPicture(beadNumber);
+    writeBold(target, kBeadTitle, asciiUpper(bead.name) + kLineBreak + kLineBreak);
+    target.insertPicture(bead.number);
     // This break ends the picture's line.
     target.insertText(kLineBreak);
-    for (const BeadSection& section : kBeadSections) {
-        writeBold(target, kSectionHeading, reportText(section.heading) + kLineBreak);
-        writeText(target, kSectionValue, shownContent(bead.*section.field) + kLineBreak + kLineBreak);
+    for (const CaptionedText& fact : bead.facts) {
+        writeBold(target, kSectionHeading, fact.caption + kLineBreak);
+        writeText(target, kSectionValue, fact.text + kLineBreak + kLineBreak);
     }
 }
 
 } // namespace
 
-QList<int> composeReport(const Reading& reading, RichTextTarget& target)
+void composeReport(const ReadingContent& content, RichTextTarget& target)
 {
-    const QList<int> beads = beadsFor(reading.sunSign);
-
     target.setReadOnly(false);
     target.clear();
 
-    writeCareList(target, benefitsList());
-    writeCareList(target, dosList());
-    writeCareList(target, dontsList());
+    for (const QStringList& list : content.careLists)
+        writeCareList(target, list);
 
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Input Details")) + kLineBreak);
     writeText(target, kInputDetails,
-              reportText(QT_TRANSLATE_NOOP("Report", "Name: ")) + reading.personName + kLineBreak);
-    //: The birth date: %1 is the month's name, %2 the day, %3 the year.
-    const QString birthDate = reportText(QT_TRANSLATE_NOOP("Report", "Date of Birth: %1 %2, %3"))
-                                  .arg(shownContent(reading.birthMonthName), QString::number(reading.birthDay),
-                                       QString::number(reading.birthYear));
-    writeText(target, kInputDetails, birthDate + kLineBreak);
+              reportText(QT_TRANSLATE_NOOP("Report", "Name: ")) + content.personName + kLineBreak);
+    if (!content.birthDateLine.isEmpty())
+        writeText(target, kInputDetails, content.birthDateLine + kLineBreak);
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Ruling Planet: ")));
-    writeText(target, kInputDetails, shownContent(signProfile(reading.sunSign).planet) + kLineBreak);
+    writeText(target, kInputDetails, content.profile.at(kProfileRulingPlanet).text + kLineBreak);
     writeBold(target, kInputDetails, reportText(QT_TRANSLATE_NOOP("Report", "Corresponding Rudraksha: ")) + kLineBreak);
-    for (int bead : beads) {
-        writeText(target, kInputDetails, shownContent(beadRow(bead).beadName) + kLineBreak);
+    for (const BeadContent& bead : content.beads) {
+        writeText(target, kInputDetails, bead.name + kLineBreak);
     }
 
-    for (int bead : beads) {
+    for (const BeadContent& bead : content.beads) {
         writeBeadSection(target, bead);
     }
 
     target.setReadOnly(true);
-    return beads;
+}
+
+QList<int> composeReport(const Reading& reading, RichTextTarget& target)
+{
+    const ReadingContent content = readingContent(reading);
+    composeReport(content, target);
+    return content.beadNumbers();
 }
 
 } // namespace beadstar

@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>রাশি</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>তত্ত্ব</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>অধিপতি গ্রহ</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>শুভ সংখ্যা</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>শুভ রং</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>শুভ দিন</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>জন্মরত্ন</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>প্রকৃতি</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>অনুকূল রাশি</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>বিখ্যাত ব্যক্তি</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>ইতিবাচক দিক</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>নেতিবাচক দিক</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>সূর্যরাশির ছবি</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>রাশি</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ধনু</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>তত্ত্ব</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>পৃথ্বী</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>অধিপতি গ্রহ</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>নেপচুন ও বৃহস্পতি</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>শুভ সংখ্যা</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>শুভ রং</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>মেরুন ও কালো</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>শুভ দিন</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>বুধবার</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>জন্মরত্ন</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>অ্যাকোয়ামেরিন</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>প্রকৃতি</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>চর</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>অনুকূল রাশি</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>মেষ, ধনু</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>বিখ্যাত ব্যক্তি</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>ইতিবাচক দিক</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>ইতিবাচক দিক</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>নেতিবাচক দিক</translation>
     </message>
     <message>
         <source>Negative traits</source>

@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>રાશિ</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>તત્ત્વ</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>સ્વામી ગ્રહ</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>શુભ અંક</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>શુભ રંગ</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>શુભ દિવસ</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>જન્મ રત્ન</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>સ્વભાવ</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>અનુકૂળ રાશિઓ</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>પ્રખ્યાત વ્યક્તિ</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>સકારાત્મક ગુણો</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>નકારાત્મક ગુણો</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>સૂર્ય રાશિનું ચિત્ર</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>રાશિ</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ધન</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>તત્ત્વ</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>પૃથ્વી</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>સ્વામી ગ્રહ</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>નેપ્ચ્યુન અને ગુરુ</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>શુભ અંક</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>શુભ રંગ</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>મરૂન અને કાળો</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>શુભ દિવસ</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>બુધવાર</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>જન્મ રત્ન</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>એક્વામરીન</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>સ્વભાવ</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>ચર</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>અનુકૂળ રાશિઓ</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>મેષ, ધન</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>પ્રખ્યાત વ્યક્તિ</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>સકારાત્મક ગુણો</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>સકારાત્મક ગુણો</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>નકારાત્મક ગુણો</translation>
     </message>
     <message>
         <source>Negative traits</source>

@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>ರಾಶಿ</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>ತತ್ವ</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>ಅಧಿಪತಿ ಗ್ರಹ</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>ಅದೃಷ್ಟ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>ಅದೃಷ್ಟ ಬಣ್ಣ</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>ಅದೃಷ್ಟ ದಿನ</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>ಜನ್ಮ ರತ್ನ</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>ಸ್ವಭಾವ</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>ಹೊಂದಾಣಿಕೆ</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>ಪ್ರಸಿದ್ಧ ವ್ಯಕ್ತಿಗಳು</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>ಧನಾತ್ಮಕ ಗುಣಗಳು</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>ಋಣಾತ್ಮಕ ಗುಣಗಳು</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ಸೂರ್ಯ ರಾಶಿಯ ಚಿತ್ರ</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>ರಾಶಿ</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ಧನು</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>ತತ್ವ</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>ಭೂಮಿ</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>ಅಧಿಪತಿ ಗ್ರಹ</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>ನೆಪ್ಚೂನ್ ಮತ್ತು ಗುರು</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>ಅದೃಷ್ಟ ಸಂಖ್ಯೆ</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>ಅದೃಷ್ಟ ಬಣ್ಣ</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>ಮರೂನ್ ಮತ್ತು ಕಪ್ಪು</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>ಅದೃಷ್ಟ ದಿನ</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>ಬುಧವಾರ</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>ಜನ್ಮ ರತ್ನ</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>ಅಕ್ವಾಮರೀನ್</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>ಸ್ವಭಾವ</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>ಚರ</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>ಹೊಂದಾಣಿಕೆ</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>ಮೇಷ, ಧನು</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>ಪ್ರಸಿದ್ಧ ವ್ಯಕ್ತಿಗಳು</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>ಧನಾತ್ಮಕ ಗುಣಗಳು</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>ಧನಾತ್ಮಕ ಗುಣಗಳು</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>ಋಣಾತ್ಮಕ ಗುಣಗಳು</translation>
     </message>
     <message>
         <source>Negative traits</source>

@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>പാശ്ചാത്യ രാശി</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>തത്ത്വം</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>അധിപഗ്രഹം</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>ഭാഗ്യസംഖ്യ</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>ഭാഗ്യനിറം</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>ഭാഗ്യദിനം</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>ജന്മരത്നം</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>സ്വഭാവം</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>ചേരുന്ന രാശികൾ</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>പ്രശസ്തർ</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>ഗുണവശങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>ദോഷവശങ്ങൾ</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>സൂര്യരാശി ചിത്രം</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>പാശ്ചാത്യ രാശി</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ധനു</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>തത്ത്വം</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>ഭൂമി</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>അധിപഗ്രഹം</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>നെപ്റ്റ്യൂണും വ്യാഴവും</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>ഭാഗ്യസംഖ്യ</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>ഭാഗ്യനിറം</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>മെറൂണും കറുപ്പും</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>ഭാഗ്യദിനം</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>ബുധനാഴ്ച</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>ജന്മരത്നം</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>അക്വാമറൈൻ</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>സ്വഭാവം</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>ചരം</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>ചേരുന്ന രാശികൾ</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>മേടം, ധനു</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>പ്രശസ്തർ</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>ഗുണവശങ്ങൾ</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>ഗുണവശങ്ങൾ</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>ദോഷവശങ്ങൾ</translation>
     </message>
     <message>
         <source>Negative traits</source>

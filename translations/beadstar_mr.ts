@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>राशी</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>तत्त्व</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>स्वामी ग्रह</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>शुभ अंक</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>शुभ रंग</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>शुभ वार</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>जन्मरत्न</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>स्वभाव</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>अनुकूल राशी</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>प्रसिद्ध व्यक्ती</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>गुण</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>दोष</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>सूर्यराशीचे चित्र</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>राशी</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>धनु</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>तत्त्व</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>पृथ्वी</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>स्वामी ग्रह</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>नेपच्यून आणि गुरू</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>शुभ अंक</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>शुभ रंग</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>मरून आणि काळा</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>शुभ वार</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>बुधवार</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>जन्मरत्न</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>बेरूज</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>स्वभाव</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>चर</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>अनुकूल राशी</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>मेष, धनु</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>प्रसिद्ध व्यक्ती</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>गुण</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>गुण</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>दोष</translation>
     </message>
     <message>
         <source>Negative traits</source>

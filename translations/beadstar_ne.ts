@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>राशि</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>तत्त्व</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>स्वामी ग्रह</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>शुभ अङ्क</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>शुभ रङ</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>शुभ बार</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>जन्म रत्न</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>स्वभाव</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>मिल्ने राशि</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>प्रसिद्ध व्यक्ति</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>गुण</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>अवगुण</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>सूर्य राशिको चित्र</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>राशि</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>धनु</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>तत्त्व</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>पृथ्वी</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>स्वामी ग्रह</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>नेप्च्युन र बृहस्पति</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>शुभ अङ्क</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>शुभ रङ</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>मरुन र कालो</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>शुभ बार</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>बुधबार</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>जन्म रत्न</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>बेरुज</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>स्वभाव</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>चर</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>मिल्ने राशि</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>मेष, धनु</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>प्रसिद्ध व्यक्ति</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>गुण</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>गुण</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>अवगुण</translation>
     </message>
     <message>
         <source>Negative traits</source>

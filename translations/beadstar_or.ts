@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>ରାଶି</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>ତତ୍ତ୍ୱ</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>ଅଧିପତି ଗ୍ରହ</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>ଶୁଭ ସଂଖ୍ୟା</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>ଶୁଭ ରଙ୍ଗ</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>ଶୁଭ ବାର</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>ଜନ୍ମ ରତ୍ନ</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>ସ୍ୱଭାବ</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>ଅନୁକୂଳ ରାଶି</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>ପ୍ରସିଦ୍ଧ ବ୍ୟକ୍ତି</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>ସକାରାତ୍ମକ ଗୁଣ</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>ନକାରାତ୍ମକ ଗୁଣ</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ସୂର୍ଯ୍ୟ ରାଶିର ଚିତ୍ର</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>ରାଶି</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ଧନୁ</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>ତତ୍ତ୍ୱ</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>ପୃଥ୍ୱୀ</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>ଅଧିପତି ଗ୍ରହ</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>ନେପଚ୍ୟୁନ ଓ ବୃହସ୍ପତି</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>ଶୁଭ ସଂଖ୍ୟା</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>ଶୁଭ ରଙ୍ଗ</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>ମେରୁନ ଓ କଳା</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>ଶୁଭ ବାର</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>ବୁଧବାର</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>ଜନ୍ମ ରତ୍ନ</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>ବେରୁଜ</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>ସ୍ୱଭାବ</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>ଚର</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>ଅନୁକୂଳ ରାଶି</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>ମେଷ, ଧନୁ</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>ପ୍ରସିଦ୍ଧ ବ୍ୟକ୍ତି</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>ସକାରାତ୍ମକ ଗୁଣ</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>ସକାରାତ୍ମକ ଗୁଣ</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>ନକାରାତ୍ମକ ଗୁଣ</translation>
     </message>
     <message>
         <source>Negative traits</source>

@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>ਰਾਸ਼ੀ</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>ਤੱਤ</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>ਸੁਆਮੀ ਗ੍ਰਹਿ</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>ਸ਼ੁਭ ਅੰਕ</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>ਸ਼ੁਭ ਰੰਗ</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>ਸ਼ੁਭ ਦਿਨ</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>ਜਨਮ ਰਤਨ</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>ਸੁਭਾਅ</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>ਅਨੁਕੂਲ ਰਾਸ਼ੀਆਂ</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>ਪ੍ਰਸਿੱਧ ਵਿਅਕਤੀ</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>ਸਕਾਰਾਤਮਕ ਗੁਣ</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>ਨਕਾਰਾਤਮਕ ਗੁਣ</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ਸੂਰਜ ਰਾਸ਼ੀ ਦਾ ਚਿੱਤਰ</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>ਰਾਸ਼ੀ</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ਧਨੁ</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>ਤੱਤ</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>ਧਰਤੀ</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>ਸੁਆਮੀ ਗ੍ਰਹਿ</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>ਨੈਪਚੂਨ ਅਤੇ ਬ੍ਰਹਿਸਪਤੀ</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>ਸ਼ੁਭ ਅੰਕ</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>ਸ਼ੁਭ ਰੰਗ</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>ਮੈਰੂਨ ਅਤੇ ਕਾਲਾ</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>ਸ਼ੁਭ ਦਿਨ</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>ਬੁੱਧਵਾਰ</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>ਜਨਮ ਰਤਨ</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>ਐਕੁਆਮਰੀਨ</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>ਸੁਭਾਅ</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>ਚਰ</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>ਅਨੁਕੂਲ ਰਾਸ਼ੀਆਂ</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>ਮੇਖ, ਧਨੁ</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>ਪ੍ਰਸਿੱਧ ਵਿਅਕਤੀ</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>ਸਕਾਰਾਤਮਕ ਗੁਣ</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>ਸਕਾਰਾਤਮਕ ਗੁਣ</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>ਨਕਾਰਾਤਮਕ ਗੁਣ</translation>
     </message>
     <message>
         <source>Negative traits</source>

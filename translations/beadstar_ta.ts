@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>மேற்கத்திய ராசி</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>தத்துவம்</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>அதிபதி கிரகம்</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>அதிர்ஷ்ட எண்</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>அதிர்ஷ்ட நிறம்</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>அதிர்ஷ்ட நாள்</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>ராசிக்கல்</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>தன்மை</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>பொருந்தும் ராசிகள்</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>பிரபலங்கள்</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>நேர்மறைப் பண்புகள்</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>எதிர்மறைப் பண்புகள்</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>சூரிய ராசிப் படம்</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>மேற்கத்திய ராசி</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>தனுசு</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>தத்துவம்</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>நிலம்</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>அதிபதி கிரகம்</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>நெப்டியூனும் குருவும்</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>அதிர்ஷ்ட எண்</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>அதிர்ஷ்ட நிறம்</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>மெரூனும் கருப்பும்</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>அதிர்ஷ்ட நாள்</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>புதன்கிழமை</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>ராசிக்கல்</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>அக்வாமரைன்</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>தன்மை</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>சரம்</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>பொருந்தும் ராசிகள்</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>மேஷம், தனுசு</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>பிரபலங்கள்</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>நேர்மறைப் பண்புகள்</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>நேர்மறைப் பண்புகள்</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>எதிர்மறைப் பண்புகள்</translation>
     </message>
     <message>
         <source>Negative traits</source>

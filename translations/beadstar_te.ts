@@ -1418,6 +1418,57 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
 </context>
 <context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Sign</source>
+        <translation>రాశి</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>తత్త్వం</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>అధిపతి గ్రహం</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>అదృష్ట సంఖ్య</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>అదృష్ట రంగు</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>అదృష్ట దినం</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>జన్మ రత్నం</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>స్వభావం</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>అనుకూల రాశులు</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>ప్రముఖులు</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>సానుకూల లక్షణాలు</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>ప్రతికూల లక్షణాలు</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFlows</name>
     <message>
         <source>Beadstar</source>
@@ -1633,92 +1684,44 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>సూర్య రాశి చిత్రం</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>రాశి</translation>
-    </message>
-    <message>
         <source>Sagittarius</source>
         <translation>ధనుస్సు</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>తత్త్వం</translation>
     </message>
     <message>
         <source>Earth</source>
         <translation>భూమి</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>అధిపతి గ్రహం</translation>
-    </message>
-    <message>
         <source>Neptune and Jupiter</source>
         <translation>నెప్ట్యూన్ మరియు గురువు</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>అదృష్ట సంఖ్య</translation>
     </message>
     <message>
         <source>5, 7</source>
         <translation>5, 7</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>అదృష్ట రంగు</translation>
-    </message>
-    <message>
         <source>Burgundy and Black</source>
         <translation>మెరూన్ మరియు నలుపు</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>అదృష్ట దినం</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>బుధవారం</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>జన్మ రత్నం</translation>
-    </message>
-    <message>
         <source>Aquamarine</source>
         <translation>ఆక్వామెరిన్</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>స్వభావం</translation>
     </message>
     <message>
         <source>Cardinal</source>
         <translation>చరం</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>అనుకూల రాశులు</translation>
-    </message>
-    <message>
         <source>Aries, Sagittarius</source>
         <translation>మేషం, ధనుస్సు</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>ప్రముఖులు</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>సానుకూల లక్షణాలు</translation>
-    </message>
-    <message>
         <source>Positive traits</source>
         <translation>సానుకూల లక్షణాలు</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>ప్రతికూల లక్షణాలు</translation>
     </message>
     <message>
         <source>Negative traits</source>

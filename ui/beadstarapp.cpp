@@ -81,7 +81,7 @@ bool BeadstarApp::start(const QString& fileToOpen)
     // refused Open does.
     if (!fileToOpen.isEmpty()) {
         if (const std::optional<Reading> reading = openReadingFile(m_desktop, fileToOpen, &m_files))
-            onReadingOpened(main, *reading);
+            showReadingFor(main, *reading);
     }
     return true;
 }
@@ -89,14 +89,13 @@ bool BeadstarApp::start(const QString& fileToOpen)
 MainWindow* BeadstarApp::showMain()
 {
     auto* main = new MainWindow(m_desktop, &m_files);
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    // Each hand-over ends the window the command came from, whichever window
-    // was shown last.
+    // The window only asks; each answer ends the window the command came
+    // from, whichever window was shown last.
     connect(main, &MainWindow::readingMade, this,
-            [this, main](const Reading& reading) { onReadingMade(main, reading); });
+            [this, main](const Reading& reading) { showReadingFor(main, reading); });
     connect(main, &MainWindow::readingOpened, this,
-            [this, main](const Reading& reading) { onReadingOpened(main, reading); });
-    connect(main, &MainWindow::leaving, this, &BeadstarApp::showFarewell);
+            [this, main](const Reading& reading) { showReadingFor(main, reading); });
+    connect(main, &MainWindow::leaving, this, [this, main] { leave(main); });
     connect(main, &MainWindow::languageSwitchRequested, this, &BeadstarApp::switchLanguage);
     m_main = main;
     main->installEventFilter(this);
@@ -129,14 +128,14 @@ bool BeadstarApp::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// A window a hand-over ends is hidden at once but destroyed only after the
-// window that takes its place has painted: tearing down a window full of
-// widgets takes time the user would otherwise wait through before seeing
-// the next one. Until then it takes no command (it has ended) and nothing
-// can show it again.
-void BeadstarApp::leaveBehind(QWidget* window)
+// A window the person is done with is hidden at once, and so takes no more
+// commands, but it is destroyed only after the window that takes its place
+// has painted: tearing down a window full of widgets takes time the user
+// would otherwise wait through before seeing the next one. Nothing can show
+// it again.
+void BeadstarApp::end(QWidget* window)
 {
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->hide();
     m_leftBehind.append(window);
     if (window == m_main)
         m_main = nullptr;
@@ -168,11 +167,10 @@ ResultWindow* BeadstarApp::showResult(const Reading& reading)
     ResultWindow* result = std::exchange(m_nextResult, nullptr);
     if (!result)
         result = new ResultWindow(m_desktop, &m_files);
-    result->setAttribute(Qt::WA_DeleteOnClose);
-    connect(result, &ResultWindow::backRequested, this, [this, result] { onBack(result); });
+    connect(result, &ResultWindow::backRequested, this, [this, result] { goBack(result); });
     connect(result, &ResultWindow::readingOpened, this,
-            [this, result](const Reading& reading) { onReadingOpened(result, reading); });
-    connect(result, &ResultWindow::leaving, this, &BeadstarApp::showFarewell);
+            [this, result](const Reading& reading) { showReadingFor(result, reading); });
+    connect(result, &ResultWindow::leaving, this, [this, result] { leave(result); });
     connect(result, &ResultWindow::languageSwitchRequested, this, &BeadstarApp::switchLanguage);
     result->showReading(reading);
     m_result = result;
@@ -186,51 +184,32 @@ void BeadstarApp::switchLanguage()
     switchApplicationLanguage(m_desktop, m_settings);
 }
 
-FarewellWindow& BeadstarApp::farewell()
-{
-    if (!m_farewell)
-        m_farewell = new FarewellWindow(m_desktop);
-    return *m_farewell;
-}
-
-void BeadstarApp::showFarewell()
-{
-    farewell().show();
-}
-
-void BeadstarApp::hideFarewell()
-{
-    farewell().hide();
-}
-
-void BeadstarApp::onReadingMade(MainWindow* from, const Reading& reading)
+// A reading made on the main window, opened there, or dropped on either
+// window, is shown in a fresh result window that takes the old window's
+// place.
+void BeadstarApp::showReadingFor(QWidget* from, const Reading& reading)
 {
     showResult(reading);
-    leaveBehind(from);
-    from->closeForReading();
+    end(from);
 }
 
-// A reading opened on the main window, or dropped on either window, is
-// shown in a fresh result window that takes the old window's place.
-void BeadstarApp::onReadingOpened(QWidget* from, const Reading& reading)
-{
-    showResult(reading);
-    handOver(from);
-}
-
-void BeadstarApp::onBack(ResultWindow* from)
+void BeadstarApp::goBack(ResultWindow* from)
 {
     showMain();
-    handOver(from);
+    end(from);
 }
 
-// Closing the window here is an ordinary close, which brings up the farewell
-// window; it is hidden again at once because the user goes on.
-void BeadstarApp::handOver(QWidget* from)
+// Only here does the farewell window appear; no window takes the place of
+// the one left, so it goes at once.
+void BeadstarApp::leave(QWidget* from)
 {
-    leaveBehind(from);
-    from->close();
-    hideFarewell();
+    end(from);
+    destroyLeftBehind();
+    if (!m_farewell) {
+        m_farewell = new FarewellWindow(m_desktop);
+        connect(m_farewell, &FarewellWindow::leaving, this, [this] { endProgram(m_desktop); });
+    }
+    m_farewell->show();
 }
 
 } // namespace beadstar

@@ -22,11 +22,14 @@ class QSettings;
 namespace beadstar {
 
 // The program's life: the single-copy check and the start-up sequence, the
-// reading shown last, and the hand-overs between the windows. Windows are
-// built afresh each time they are shown and destroyed when they close; the
-// farewell window is built once and kept until it ends the program. The
-// next result window is built ahead, hidden and empty, while the main
-// window waits for the user, so that a reading only fills and shows it.
+// reading shown last, and the hand-overs between the windows. The windows
+// only ask (a reading made or opened, Back, leaving); this object alone
+// shows, ends (hides) and destroys them, and an ended window is one it has
+// hidden. Windows are built afresh each time they are shown; the farewell
+// window is built when the person leaves and ends the program when it is
+// left in turn. The next result window is built ahead, hidden and empty,
+// while the main window waits for the user, so that a reading only fills
+// and shows it.
 class BeadstarApp : public QObject
 {
     Q_OBJECT
@@ -59,17 +62,15 @@ protected:
 private:
     MainWindow* showMain();
     void buildNextResult();
-    void leaveBehind(QWidget* window);
-    void destroyLeftBehind();
     ResultWindow* showResult(const Reading& reading);
-    void showFarewell();
-    void hideFarewell();
-    FarewellWindow& farewell();
+    // Hides window and destroys it once the next window has painted.
+    void end(QWidget* window);
+    void destroyLeftBehind();
 
-    void onReadingMade(MainWindow* from, const Reading& reading);
-    void onReadingOpened(QWidget* from, const Reading& reading);
-    void onBack(ResultWindow* from);
-    void handOver(QWidget* from);
+    // What the windows ask for.
+    void showReadingFor(QWidget* from, const Reading& reading);
+    void goBack(ResultWindow* from);
+    void leave(QWidget* from);
     void switchLanguage();
 
     Desktop& m_desktop;

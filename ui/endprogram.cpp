@@ -10,9 +10,9 @@ namespace beadstar {
 
 void endProgram(Desktop& desktop)
 {
-    // Hiding rather than closing: a close would run the windows' own close
-    // handlers, and those of the main and result windows bring the farewell
-    // window back. deleteLater keeps this safe from inside a closeEvent.
+    // Hiding rather than closing: a close would have each window ask to
+    // leave, and the application answers a leaving main or result window
+    // with the farewell window. deleteLater keeps this safe from inside a closeEvent.
     // A window owned by another is deleted with its owner; Qt drops the
     // pending deletion of an object that is already gone.
     const QWidgetList windows = QApplication::topLevelWidgets();

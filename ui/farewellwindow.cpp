@@ -7,8 +7,7 @@
 
 #include "core/referral.h"
 #include "core/webpages.h"
-#include "platform/modalsession.h"
-#include "ui/endprogram.h"
+#include "ui/commandguard.h"
 #include "ui/linklabel.h"
 #include "ui/theme.h"
 #include "ui/webpage.h"
@@ -68,6 +67,7 @@ FarewellWindow::FarewellWindow(Desktop& desktop, QWidget* parent)
     : QWidget(parent)
     , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::FarewellWindow>())
+    , m_commands(new CommandGuard(*this))
 {
     setUpThemedForm(*m_ui, this);
     setWindowTitle(programTitle());
@@ -90,13 +90,13 @@ FarewellWindow::FarewellWindow(Desktop& desktop, QWidget* parent)
 
     for (QWidget* box : textBoxes())
         box->installEventFilter(this);
-    connect(m_ui->catalogueLink, &LinkLabel::clicked, this,
-            [this] { openWebPage(m_desktop, WebPageKind::SoftwareCataloguePage); });
+    m_commands->connect(m_ui->catalogueLink, &LinkLabel::clicked,
+                        [this] { openWebPage(m_desktop, WebPageKind::SoftwareCataloguePage); });
 
-    connect(m_ui->exitButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->visitNowButton, &QPushButton::clicked, this,
-            [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
-    connect(m_ui->referButton, &QPushButton::clicked, this, &FarewellWindow::submitReferral);
+    m_commands->connect(m_ui->exitButton, &QPushButton::clicked, [this] { emit leaving(); });
+    m_commands->connect(m_ui->visitNowButton, &QPushButton::clicked,
+                        [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
+    m_commands->connect(m_ui->referButton, &QPushButton::clicked, [this] { submitReferral(); });
 
     fillTexts();
 }
@@ -147,16 +147,13 @@ QString FarewellWindow::messageText() const
     return text;
 }
 
+// The close box only asks, as Exit does. Ending the program frees every
+// window, a running dialog's owner among them, so the guard has refused the
+// close already while a dialog runs.
 void FarewellWindow::closeEvent(QCloseEvent* event)
 {
-    // Ending the program frees every window, a running dialog's owner
-    // among them; the close waits until the dialog has returned.
-    if (ModalSession::isRunning()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    endProgram(m_desktop);
+    event->ignore();
+    emit leaving();
 }
 
 bool FarewellWindow::eventFilter(QObject* watched, QEvent* event)

@@ -16,8 +16,11 @@ class FarewellWindow;
 
 namespace beadstar {
 
+class CommandGuard;
+
 // The last window the user sees: an appeal, the maker's other programs and
-// a refer-a-friend form. Closing it ends the program.
+// a refer-a-friend form. Leaving it (Exit or the close box) is the end of the
+// program, which its owner carries out.
 class FarewellWindow : public QWidget
 {
     Q_OBJECT
@@ -25,6 +28,11 @@ class FarewellWindow : public QWidget
 public:
     explicit FarewellWindow(Desktop& desktop, QWidget* parent = nullptr);
     ~FarewellWindow() override;
+
+signals:
+    // The person leaves the program (Exit or the close box). The window
+    // stays until its owner ends it.
+    void leaving();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +47,7 @@ private:
 
     Desktop& m_desktop;
     std::unique_ptr<Ui::FarewellWindow> m_ui;
+    CommandGuard* m_commands;
     // Captured at every press of referButton and kept until the next one.
     ReferralFields m_fields;
 };

@@ -7,8 +7,8 @@
 #include "core/carelists.h"
 #include "core/linktexts.h"
 #include "core/translation.h"
-#include "platform/modalsession.h"
 #include "readingfile/readingfile.h"
+#include "ui/commandguard.h"
 #include "ui/filehistory.h"
 #include "ui/programwindow.h"
 #include "ui/readingdrop.h"
@@ -21,8 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-
-#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,6 +77,7 @@ MainWindow::MainWindow(Desktop& desktop, FileHistory* history, QWidget* parent)
     , m_desktop(desktop)
     , m_history(history)
     , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_commands(new CommandGuard(*this))
 {
     setUpThemedForm(*m_ui, this);
     setWindowTitle(programTitle());
@@ -100,29 +99,23 @@ MainWindow::MainWindow(Desktop& desktop, FileHistory* history, QWidget* parent)
         list->setCurrentIndex(0);
 
     m_ui->forumLink->setText(forumInvitationText());
-    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
-    connect(m_ui->languageAction, &QAction::triggered, this, [this] {
-        if (acceptsCommands())
-            emit languageSwitchRequested();
-    });
+    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), *m_commands);
+    m_commands->connect(m_ui->languageAction, &QAction::triggered, [this] { emit languageSwitchRequested(); });
 
-    connect(m_ui->readingButton, &QPushButton::clicked, this, &MainWindow::makeReading);
-    connect(m_ui->openButton, &QPushButton::clicked, this, &MainWindow::openSavedReading);
-    connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    m_commands->connect(m_ui->readingButton, &QPushButton::clicked, [this] { makeReading(); });
+    m_commands->connect(m_ui->openButton, &QPushButton::clicked, [this] { openSavedReading(); });
+    m_commands->connect(m_ui->exitAction, &QAction::triggered, [this] { emit leaving(); });
     m_ui->openAction->setShortcuts(QKeySequence::Open);
     m_ui->exitAction->setShortcuts(quitShortcuts());
-    connect(m_ui->openAction, &QAction::triggered, this, &MainWindow::openSavedReading);
+    m_commands->connect(m_ui->openAction, &QAction::triggered, [this] { openSavedReading(); });
     m_ui->recentMenu->setToolTipsVisible(true);
     connect(m_ui->fileMenu, &QMenu::aboutToShow, this, &MainWindow::enableRecentReadings);
     connect(m_ui->recentMenu, &QMenu::aboutToShow, this, &MainWindow::listRecentReadings);
-    connect(m_ui->clearRecentAction, &QAction::triggered, this, &MainWindow::clearRecentReadings);
+    m_commands->connect(m_ui->clearRecentAction, &QAction::triggered, [this] { clearRecentReadings(); });
     enableRecentReadings();
-    new ReadingDropTarget(
-        *this, [this] { return acceptsCommands(); }, [this](const QString& path) { openDroppedReading(path); });
-    connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
-        if (acceptsCommands())
-            openWebPage(m_desktop, WebPageKind::HomePage);
-    });
+    new ReadingDropTarget(*this, *m_commands, [this](const QString& path) { openDroppedReading(path); });
+    m_commands->connect(m_ui->forumLink, &LinkLabel::clicked,
+                        [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
 
     m_ui->nameEdit->setFocus();
 }
@@ -139,62 +132,39 @@ QLabel& MainWindow::fullBrandBanner() const
     return *m_ui->fullBrandBanner;
 }
 
-bool MainWindow::acceptsCommands() const
-{
-    return !m_ended && !ModalSession::isRunning();
-}
-
-void MainWindow::closeForReading()
-{
-    m_closingForReading = true;
-    close();
-}
-
+// The close box only asks, as Exit does; the guard has refused it already
+// while the window takes no commands.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box and Exit wait for a running dialog: the handler that
-    // opened it still needs this window when the dialog returns.
-    if (ModalSession::isRunning() && !m_closingForReading) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_ended = true;
-    if (m_closingForReading || std::exchange(m_leavingAnnounced, true))
-        return;
+    event->ignore();
     emit leaving();
 }
 
 void MainWindow::makeReading()
 {
-    if (!acceptsCommands())
-        return;
     const QString name = m_ui->nameEdit->text();
-    const int day = m_ui->dayList->currentIndex();
-    const int month = m_ui->monthList->currentIndex();
-    const QString year = m_ui->yearList->currentText();
-    const BirthDetailsRefusal refusal = checkBirthDetails(name, day, month, year);
+    // The lists hold the days and months in order from the first; the year
+    // list holds the years' numbers.
+    const int year = m_ui->yearList->currentText().toInt();
+    const int month = m_ui->monthList->currentIndex() + 1;
+    const int day = m_ui->dayList->currentIndex() + 1;
+    const BirthDetailsRefusal refusal = checkBirthDetails(name, year, month, day);
     if (refusal != BirthDetailsRefusal::None) {
         m_desktop.showMessage(refusalIcon(refusal), refusalMessage(refusal));
         if (refusal == BirthDetailsRefusal::NameMissing)
             m_ui->nameEdit->setFocus();
         return;
     }
-    m_ended = true;
-    emit readingMade(readingFrom(name, day, month, year));
+    emit readingMade(readingFrom(name, QDate(year, month, day)));
 }
 
 void MainWindow::openSavedReading()
 {
-    if (!acceptsCommands())
-        return;
     showOpened(openReading(m_desktop, m_history));
 }
 
 void MainWindow::openRecentReading(const QString& path)
 {
-    if (!acceptsCommands())
-        return;
     // A file that is gone would only ever be refused again.
     if (!QFileInfo::exists(path)) {
         if (m_history != nullptr)
@@ -210,8 +180,6 @@ void MainWindow::openRecentReading(const QString& path)
 
 void MainWindow::openDroppedReading(const QString& path)
 {
-    if (!acceptsCommands())
-        return;
     showOpened(openReadingFile(m_desktop, path, m_history));
 }
 
@@ -219,7 +187,6 @@ void MainWindow::showOpened(const std::optional<Reading>& reading)
 {
     if (!reading)
         return;
-    m_ended = true;
     emit readingOpened(*reading);
 }
 
@@ -241,7 +208,7 @@ void MainWindow::listRecentReadings()
         auto* action = new QAction(u"&%1 %2"_s.arg(QString::number(i + 1), recentReadingText(paths[i])), menu);
         action->setProperty(kRecentPathProperty, paths[i]);
         action->setToolTip(QDir::toNativeSeparators(paths[i]));
-        connect(action, &QAction::triggered, this, [this, path = paths[i]] { openRecentReading(path); });
+        m_commands->connect(action, &QAction::triggered, [this, path = paths[i]] { openRecentReading(path); });
         menu->insertAction(m_ui->recentSeparator, action);
     }
     m_ui->clearRecentAction->setEnabled(!paths.isEmpty());
@@ -249,7 +216,7 @@ void MainWindow::listRecentReadings()
 
 void MainWindow::clearRecentReadings()
 {
-    if (!acceptsCommands() || m_history == nullptr)
+    if (m_history == nullptr)
         return;
     m_history->clearRecentReadings();
     enableRecentReadings();

@@ -19,11 +19,13 @@ class MainWindow;
 
 namespace beadstar {
 
+class CommandGuard;
 class FileHistory;
 
-// The input window: a name and a birth date in, a reading out. The reading
-// made, or opened from a saved file, goes to whoever listens (the application
-// object, which moves on to the result window).
+// The input window: a name and a birth date in, a reading out. It only asks:
+// the reading made, or opened from a saved file, and the wish to leave go to
+// whoever listens (the application object, which ends the window and moves
+// on); the window never closes itself.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -37,15 +39,6 @@ public:
     QLabel& coBrandBanner() const;
     QLabel& fullBrandBanner() const;
 
-    // Closes the window as the last step of a reading from the reading
-    // button: no farewell follows.
-    void closeForReading();
-
-    // False once a command has ended the window (a reading made or opened,
-    // Exit, the close box) and while a modal dialog runs: commands that
-    // arrive then are dropped, however fast they come.
-    bool acceptsCommands() const;
-
 signals:
     // The reading button made this reading from the details entered.
     void readingMade(const beadstar::Reading& reading);
@@ -54,7 +47,8 @@ signals:
     void readingOpened(const beadstar::Reading& reading);
     // Help → Switch Application Language….
     void languageSwitchRequested();
-    // The user closed the window (close box or Exit).
+    // The person wants to leave (the close box or Exit). The window stays
+    // until its owner ends it.
     void leaving();
 
 protected:
@@ -74,9 +68,7 @@ private:
     Desktop& m_desktop;
     FileHistory* m_history;
     std::unique_ptr<Ui::MainWindow> m_ui;
-    bool m_closingForReading = false;
-    bool m_ended = false;
-    bool m_leavingAnnounced = false;
+    CommandGuard* m_commands;
 };
 
 } // namespace beadstar

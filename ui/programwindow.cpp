@@ -5,6 +5,7 @@
 
 #include "core/linktexts.h"
 #include "ui/aboutdialog.h"
+#include "ui/commandguard.h"
 #include "ui/linklabel.h"
 #include "ui/webpage.h"
 
@@ -12,8 +13,7 @@
 
 namespace beadstar {
 
-void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
-                             const std::function<bool()>& acceptsCommands)
+void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts, CommandGuard& guard)
 {
     parts.coBrandBanner->setText(coBrandBannerText());
     parts.fullBrandBanner->setText(fullBrandBannerText());
@@ -21,24 +21,18 @@ void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
     parts.coBrandBanner->raise();
 
     Desktop* const seam = &desktop;
-    const auto opens = [seam, acceptsCommands](WebPageKind kind) {
-        return [seam, kind, acceptsCommands] {
-            if (acceptsCommands())
-                openWebPage(*seam, kind);
+    const auto opens = [seam](WebPageKind kind) {
+        return [seam, kind] {
+            openWebPage(*seam, kind);
         };
     };
-    QObject::connect(parts.onlineHelpAction, &QAction::triggered, parts.onlineHelpAction,
-                     opens(WebPageKind::OnlineHelpPage));
-    QObject::connect(parts.visitUsAction, &QAction::triggered, parts.visitUsAction, opens(WebPageKind::HomePage));
-    QObject::connect(parts.updateAction, &QAction::triggered, parts.updateAction, opens(WebPageKind::DownloadPage));
-    QObject::connect(parts.donateAction, &QAction::triggered, parts.donateAction, opens(WebPageKind::DonatePage));
-    QObject::connect(parts.aboutAction, &QAction::triggered, parts.aboutAction, [seam, acceptsCommands] {
-        if (acceptsCommands())
-            AboutDialog::showModal(*seam);
-    });
-    QObject::connect(parts.coBrandBanner, &LinkLabel::clicked, parts.coBrandBanner, opens(WebPageKind::CoBrandPage));
-    QObject::connect(parts.fullBrandBanner, &LinkLabel::clicked, parts.fullBrandBanner,
-                     opens(WebPageKind::FullyBrandedPage));
+    guard.connect(parts.onlineHelpAction, &QAction::triggered, opens(WebPageKind::OnlineHelpPage));
+    guard.connect(parts.visitUsAction, &QAction::triggered, opens(WebPageKind::HomePage));
+    guard.connect(parts.updateAction, &QAction::triggered, opens(WebPageKind::DownloadPage));
+    guard.connect(parts.donateAction, &QAction::triggered, opens(WebPageKind::DonatePage));
+    guard.connect(parts.aboutAction, &QAction::triggered, [seam] { AboutDialog::showModal(*seam); });
+    guard.connect(parts.coBrandBanner, &LinkLabel::clicked, opens(WebPageKind::CoBrandPage));
+    guard.connect(parts.fullBrandBanner, &LinkLabel::clicked, opens(WebPageKind::FullyBrandedPage));
 }
 
 QList<QKeySequence> quitShortcuts()

@@ -9,13 +9,12 @@
 #include <QKeySequence>
 #include <QList>
 
-#include <functional>
-
 class QAction;
 class QWidget;
 
 namespace beadstar {
 
+class CommandGuard;
 class LinkLabel;
 
 // What the main and result windows share: the Help and Donate menus and the
@@ -40,10 +39,9 @@ ProgramWindowParts programWindowParts(const Form& form)
 }
 
 // Gives the banners their texts, with the co-brand banner in front, and
-// connects the menus and banners to their pages and to About. Each of them
-// acts only while acceptsCommands says the window takes commands.
-void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts,
-                             const std::function<bool()>& acceptsCommands);
+// connects the menus and banners to their pages and to About through the
+// window's guard.
+void setUpProgramWindowParts(Desktop& desktop, const ProgramWindowParts& parts, CommandGuard& guard);
 
 // The keys of Exit: the desktop's own for quitting a program, and Ctrl+Q
 // where the desktop's keyboard scheme has none, as every Linux desktop

@@ -3,6 +3,8 @@
 
 #include "ui/readingdrop.h"
 
+#include "ui/commandguard.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -25,10 +27,10 @@ std::optional<QString> draggedReadingPath(const QMimeData& data)
     return path;
 }
 
-ReadingDropTarget::ReadingDropTarget(QWidget& window, std::function<bool()> acceptsCommands,
+ReadingDropTarget::ReadingDropTarget(QWidget& window, const CommandGuard& guard,
                                      std::function<void(const QString& path)> open)
     : QObject(&window)
-    , m_acceptsCommands(std::move(acceptsCommands))
+    , m_guard(guard)
     , m_open(std::move(open))
 {
     window.setAcceptDrops(true);
@@ -54,7 +56,7 @@ bool ReadingDropTarget::eventFilter(QObject* watched, QEvent* event)
                                   : (drag->possibleActions() & Qt::LinkAction) != 0 ? Qt::LinkAction
                                                                                     : Qt::IgnoreAction;
     const std::optional<QString> path =
-        m_acceptsCommands() && action != Qt::IgnoreAction ? draggedReadingPath(*drag->mimeData()) : std::nullopt;
+        m_guard.takesCommands() && action != Qt::IgnoreAction ? draggedReadingPath(*drag->mimeData()) : std::nullopt;
     if (!path) {
         drag->ignore();
         return true;
@@ -63,7 +65,12 @@ bool ReadingDropTarget::eventFilter(QObject* watched, QEvent* event)
     drag->accept();
     if (type == QEvent::Drop) {
         QMetaObject::invokeMethod(
-            this, [this, opened = *path] { m_open(opened); }, Qt::QueuedConnection);
+            this,
+            [this, opened = *path] {
+                if (m_guard.takesCommands())
+                    m_open(opened);
+            },
+            Qt::QueuedConnection);
     }
     return true;
 }

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace beadstar {
 
+class CommandGuard;
+
 // The saved reading a drag carries: the path of its only file, when that is
 // a local file whose name ends in ".bsr" in any case (Open's own checks
 // then decide on it); nothing for anything else: several files, another
@@ -26,19 +28,18 @@ std::optional<QString> draggedReadingPath(const QMimeData& data);
 // file never keeps the program it came from waiting. Every other drag of
 // files or addresses is refused quietly, with the desktop's no-drop cursor
 // and no message, however often it comes; a drag of plain text still
-// reaches the controls that take text. Nothing is accepted while
-// acceptsCommands says no.
+// reaches the controls that take text. Nothing is accepted while the
+// window's guard takes no commands.
 class ReadingDropTarget : public QObject
 {
 public:
-    ReadingDropTarget(QWidget& window, std::function<bool()> acceptsCommands,
-                      std::function<void(const QString& path)> open);
+    ReadingDropTarget(QWidget& window, const CommandGuard& guard, std::function<void(const QString& path)> open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<bool()> m_acceptsCommands;
+    const CommandGuard& m_guard;
     std::function<void(const QString& path)> m_open;
 };
 

@@ -5,12 +5,11 @@
 
 #include "core/linktexts.h"
 #include "core/picturepaths.h"
-#include "core/signtable.h"
-#include "core/translation.h"
-#include "platform/modalsession.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
+#include "report/readingcontent.h"
 #include "report/reportcomposer.h"
+#include "ui/commandguard.h"
 #include "ui/programwindow.h"
 #include "ui/readingdrop.h"
 #include "ui/readingflows.h"
@@ -22,8 +21,6 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include <utility>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace beadstar {
@@ -33,16 +30,22 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     , m_desktop(desktop)
     , m_history(history)
     , m_ui(std::make_unique<Ui::ResultWindow>())
+    , m_commands(new CommandGuard(*this))
 {
     setUpThemedForm(*m_ui, this);
     setWindowTitle(programTitle());
     placeWindow(*this);
 
-    for (QLabel* caption : {m_ui->signCaption, m_ui->elementCaption, m_ui->planetCaption, m_ui->luckyNumberCaption,
-                            m_ui->luckyColorCaption, m_ui->luckyDayCaption, m_ui->birthStoneCaption,
-                            m_ui->qualityCaption, m_ui->compatibilityCaption, m_ui->famousPersonsCaption,
-                            m_ui->positiveTraitsCaption, m_ui->negativeTraitsCaption})
-        caption->adjustSize();
+    // The captions are the reading's own, as every layout of it shows them.
+    const QList<QLabel*> captions{m_ui->signCaption,          m_ui->elementCaption,        m_ui->planetCaption,
+                                  m_ui->luckyNumberCaption,   m_ui->luckyColorCaption,     m_ui->luckyDayCaption,
+                                  m_ui->birthStoneCaption,    m_ui->qualityCaption,        m_ui->compatibilityCaption,
+                                  m_ui->famousPersonsCaption, m_ui->positiveTraitsCaption, m_ui->negativeTraitsCaption};
+    const QStringList captionTexts = signProfileCaptions();
+    for (qsizetype row = 0; row < captions.size(); ++row) {
+        captions[row]->setText(captionTexts[row]);
+        captions[row]->adjustSize();
+    }
     m_ui->famousPersonsValue->setText(sampleFamousPersons());
     fitProfileValues();
 
@@ -55,27 +58,21 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     setReportReadOnly(true);
 
     m_ui->forumLink->setText(boardInvitationText());
-    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), [this] { return acceptsCommands(); });
-    connect(m_ui->languageAction, &QAction::triggered, this, [this] {
-        if (acceptsCommands())
-            emit languageSwitchRequested();
-    });
+    setUpProgramWindowParts(m_desktop, programWindowParts(*m_ui), *m_commands);
+    m_commands->connect(m_ui->languageAction, &QAction::triggered, [this] { emit languageSwitchRequested(); });
 
     m_ui->readingTabs->setCurrentIndex(0);
 
-    connect(m_ui->backButton, &QPushButton::clicked, this, &ResultWindow::goBack);
-    connect(m_ui->backAction, &QAction::triggered, this, &ResultWindow::goBack);
-    connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->saveButton, &QPushButton::clicked, this, &ResultWindow::saveShownReading);
-    connect(m_ui->saveAction, &QAction::triggered, this, &ResultWindow::saveShownReading);
+    m_commands->connect(m_ui->backButton, &QPushButton::clicked, [this] { emit backRequested(); });
+    m_commands->connect(m_ui->backAction, &QAction::triggered, [this] { emit backRequested(); });
+    m_commands->connect(m_ui->exitAction, &QAction::triggered, [this] { emit leaving(); });
+    m_commands->connect(m_ui->saveButton, &QPushButton::clicked, [this] { saveShownReading(); });
+    m_commands->connect(m_ui->saveAction, &QAction::triggered, [this] { saveShownReading(); });
     m_ui->saveAction->setShortcuts(QKeySequence::Save);
     m_ui->exitAction->setShortcuts(quitShortcuts());
-    new ReadingDropTarget(
-        *this, [this] { return acceptsCommands(); }, [this](const QString& path) { openDroppedReading(path); });
-    connect(m_ui->forumLink, &LinkLabel::clicked, this, [this] {
-        if (acceptsCommands())
-            openWebPage(m_desktop, WebPageKind::HomePage);
-    });
+    new ReadingDropTarget(*this, *m_commands, [this](const QString& path) { openDroppedReading(path); });
+    m_commands->connect(m_ui->forumLink, &LinkLabel::clicked,
+                        [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
 
     // Printing lives in the report box's menu and on Ctrl+P, so the window's
     // own menus stay as they have always been.
@@ -84,25 +81,26 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     m_printAction->setShortcut(QKeySequence::Print);
     m_printAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_printAction);
-    connect(m_printAction, &QAction::triggered, this, &ResultWindow::printReport);
+    m_commands->connect(m_printAction, &QAction::triggered, [this] { printReport(); });
     m_previewAction = new QAction(tr("Print Preview…"), this);
     m_previewAction->setObjectName(u"printPreviewAction"_s);
     m_previewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     m_previewAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_previewAction);
-    connect(m_previewAction, &QAction::triggered, this, &ResultWindow::previewReport);
+    m_commands->connect(m_previewAction, &QAction::triggered, [this] { previewReport(); });
     // The shortcuts show beside the entries of the report's menu, whatever
     // the desktop does for other context menus.
     for (QAction* action : {m_printAction, m_previewAction})
         action->setShortcutVisibleInContextMenu(true);
     m_exportAction = new QAction(tr("Export as PDF…"), this);
     m_exportAction->setObjectName(u"exportPdfAction"_s);
-    connect(m_exportAction, &QAction::triggered, this, &ResultWindow::exportReport);
+    m_commands->connect(m_exportAction, &QAction::triggered, [this] { exportReport(); });
     m_exportPictureAction = new QAction(tr("Export as Picture…"), this);
     m_exportPictureAction->setObjectName(u"exportPictureAction"_s);
-    connect(m_exportPictureAction, &QAction::triggered, this, &ResultWindow::exportReportPicture);
+    m_commands->connect(m_exportPictureAction, &QAction::triggered, [this] { exportReportPicture(); });
     m_ui->reportView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui->reportView, &QWidget::customContextMenuRequested, this, &ResultWindow::showReportMenu);
+    m_commands->connect(m_ui->reportView, &QWidget::customContextMenuRequested,
+                        [this](const QPoint& position) { showReportMenu(position); });
     // A window built ahead is filled while hidden: the traits boxes take
     // their real width now, so that a reading lays their lines out once.
     // The report box is left alone: sized, it would lay the report out
@@ -117,45 +115,31 @@ ResultWindow::~ResultWindow() = default;
 void ResultWindow::showReading(const Reading& reading)
 {
     m_reading = reading;
-    showSignProfile(reading.sunSign);
-    showReport();
+    const ReadingContent content = readingContent(reading);
+    showSignProfile(content);
+    showReport(content);
 }
 
-void ResultWindow::showSignProfile(Sign sign)
+void ResultWindow::showSignProfile(const ReadingContent& content)
 {
-    const SignProfile& profile = signProfile(sign);
-    const auto values = signProfileValues(profile);
     const QList<QLabel*> labels = profileValues();
     for (qsizetype row = 0; row < labels.size(); ++row)
-        labels[row]->setText(shownContent(values[row]));
+        labels[row]->setText(content.profile[row].text);
     fitProfileValues();
     // Through the document: the box's own setPlainText lays the text out a
     // second time to bring the cursor into view. The boxes have their real
     // width already (see the constructor), so showing the window keeps
     // these lines.
-    m_ui->positiveTraitsView->document()->setPlainText(shownContent(profile.positiveTraits));
-    m_ui->negativeTraitsView->document()->setPlainText(shownContent(profile.negativeTraits));
-    showSignPicture(sign);
+    m_ui->positiveTraitsView->document()->setPlainText(content.traits[0].text);
+    m_ui->negativeTraitsView->document()->setPlainText(content.traits[1].text);
+    showSignPicture(content.sunSign);
 }
 
-void ResultWindow::showReport()
+void ResultWindow::showReport(const ReadingContent& content)
 {
     DocumentTarget target(*m_ui->reportView->document(), [this](bool readOnly) { setReportReadOnly(readOnly); });
-    composeReport(*m_reading, target);
+    composeReport(content, target);
     m_ui->reportView->moveCursor(QTextCursor::Start);
-}
-
-bool ResultWindow::acceptsCommands() const
-{
-    return !m_ended && !ModalSession::isRunning();
-}
-
-void ResultWindow::goBack()
-{
-    if (!acceptsCommands())
-        return;
-    m_ended = true;
-    emit backRequested();
 }
 
 void ResultWindow::printReport()
@@ -171,7 +155,7 @@ void ResultWindow::previewReport()
 
 void ResultWindow::sendPrintableReport(bool (Desktop::*send)(QTextDocument&, QWidget*))
 {
-    if (!acceptsCommands() || !m_reading)
+    if (!m_reading)
         return;
     QTextDocument document;
     composePrintableReport(*m_reading, document);
@@ -180,38 +164,32 @@ void ResultWindow::sendPrintableReport(bool (Desktop::*send)(QTextDocument&, QWi
 
 void ResultWindow::exportReport()
 {
-    if (!acceptsCommands() || !m_reading)
+    if (!m_reading)
         return;
     exportReading(m_desktop, *m_reading, m_history);
 }
 
 void ResultWindow::exportReportPicture()
 {
-    if (!acceptsCommands() || !m_reading)
+    if (!m_reading)
         return;
     exportReadingPicture(m_desktop, *m_reading, m_history);
 }
 
 void ResultWindow::saveShownReading()
 {
-    if (acceptsCommands() && m_reading)
+    if (m_reading)
         saveReading(m_desktop, *m_reading, m_history);
 }
 
 void ResultWindow::openDroppedReading(const QString& path)
 {
-    if (!acceptsCommands())
-        return;
-    if (const std::optional<Reading> reading = openReadingFile(m_desktop, path, m_history)) {
-        m_ended = true;
+    if (const std::optional<Reading> reading = openReadingFile(m_desktop, path, m_history))
         emit readingOpened(*reading);
-    }
 }
 
 void ResultWindow::showReportMenu(const QPoint& position)
 {
-    if (!acceptsCommands())
-        return;
     // The position comes in viewport coordinates; the menu looks for a link
     // at a document position.
     const QPoint scrolled(m_ui->reportView->horizontalScrollBar()->value(),
@@ -226,18 +204,12 @@ void ResultWindow::showReportMenu(const QPoint& position)
     menu->popup(m_ui->reportView->viewport()->mapToGlobal(position));
 }
 
+// The close box only asks, as Exit does; the guard has refused it already
+// while the window takes no commands.
 void ResultWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box and Exit wait for a running dialog: the handler that
-    // opened it still needs this window when the dialog returns.
-    if (ModalSession::isRunning()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_ended = true;
-    if (!std::exchange(m_leavingAnnounced, true))
-        emit leaving();
+    event->ignore();
+    emit leaving();
 }
 
 QList<QLabel*> ResultWindow::profileValues() const

@@ -21,11 +21,14 @@ class ResultWindow;
 
 namespace beadstar {
 
+class CommandGuard;
 class FileHistory;
+struct ReadingContent;
 
 // Shows one reading: the sign's profile on the first tab, the report on the
 // second. It computes nothing; the reading is written into it before it is
-// shown.
+// shown. It only asks: Back, a dropped reading and the wish to leave go to
+// whoever listens (the application object); it never closes itself.
 class ResultWindow : public QMainWindow
 {
     Q_OBJECT
@@ -51,10 +54,6 @@ public:
     // The reading as one picture to pass on (Export as Picture).
     void exportReportPicture();
 
-    // False once a command has ended the window (Back, Exit, the close box)
-    // and while a modal dialog runs: commands that arrive then are dropped.
-    bool acceptsCommands() const;
-
 signals:
     void backRequested();
     // A saved reading dropped on the window passed Open's checks: it is the
@@ -62,16 +61,16 @@ signals:
     void readingOpened(const beadstar::Reading& reading);
     // Help → Switch Application Language….
     void languageSwitchRequested();
-    // The window is closing (close box, Exit or Back).
+    // The person wants to leave (the close box or Exit). The window stays
+    // until its owner ends it.
     void leaving();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void goBack();
-    void showSignProfile(Sign sign);
-    void showReport();
+    void showSignProfile(const ReadingContent& content);
+    void showReport(const ReadingContent& content);
     void showSignPicture(Sign sign);
     // The profile's value labels, in the order of the sign table's columns.
     QList<QLabel*> profileValues() const;
@@ -91,8 +90,7 @@ private:
     QAction* m_previewAction = nullptr;
     QAction* m_exportAction = nullptr;
     QAction* m_exportPictureAction = nullptr;
-    bool m_ended = false;
-    bool m_leavingAnnounced = false;
+    CommandGuard* m_commands;
 };
 
 } // namespace beadstar

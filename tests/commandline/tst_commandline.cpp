@@ -50,9 +50,9 @@ QString usageLine()
     return u"Usage: "_s + QStringLiteral(BEADSTAR_EXECUTABLE) + u" [options] [FILE]\n"_s;
 }
 
-std::optional<Reading> reading(const QString& name, int day, const QString& month, int year, const QString& sign)
+std::optional<Reading> reading(const QString& name, QDate birthDate, const QString& sign)
 {
-    return Reading{name, static_cast<qint16>(day), month, static_cast<qint16>(year), testing::signNamed(sign)};
+    return Reading{name, birthDate, testing::signNamed(sign)};
 }
 
 QStringList readingArguments(const QString& name, const QString& birthDate)
@@ -170,24 +170,24 @@ void CommandLineTest::shouldAnswerCommandLine_data()
                              << none << 0 << QString();
 
     QTest::newRow("one bead: Gemini") << readingArguments(u"Ravi Kumar"_s, u"1995-06-02"_s) << 0 << kReportStart
-                                      << QString() << reading(u"Ravi Kumar"_s, 2, u"June"_s, 1995, u"Gemini"_s) << 1
+                                      << QString() << reading(u"Ravi Kumar"_s, QDate(1995, 6, 2), u"Gemini"_s) << 1
                                       << QString();
     QTest::newRow("two beads: Leo, name trimmed")
         << readingArguments(u"  Asha  Verma "_s, u"1991-08-09"_s) << 0 << kReportStart << QString()
-        << reading(u"Asha  Verma"_s, 9, u"August"_s, 1991, u"Leo"_s) << 2 << QString();
+        << reading(u"Asha  Verma"_s, QDate(1991, 8, 9), u"Leo"_s) << 2 << QString();
     QTest::newRow("cut-off day: Aries") << readingArguments(u"Mira"_s, u"2000-03-21"_s) << 0 << kReportStart
-                                        << QString() << reading(u"Mira"_s, 21, u"March"_s, 2000, u"Aries"_s) << 1
+                                        << QString() << reading(u"Mira"_s, QDate(2000, 3, 21), u"Aries"_s) << 1
                                         << QString();
     QTest::newRow("day before: Pisces") << readingArguments(u"Mira"_s, u"2000-03-20"_s) << 0 << kReportStart
-                                        << QString() << reading(u"Mira"_s, 20, u"March"_s, 2000, u"Pisces"_s) << 1
+                                        << QString() << reading(u"Mira"_s, QDate(2000, 3, 20), u"Pisces"_s) << 1
                                         << QString();
     QTest::newRow("leap day") << readingArguments(u"Ada"_s, u"2000-02-29"_s) << 0 << kReportStart << QString()
-                              << reading(u"Ada"_s, 29, u"February"_s, 2000, u"Pisces"_s) << 1 << QString();
+                              << reading(u"Ada"_s, QDate(2000, 2, 29), u"Pisces"_s) << 1 << QString();
 
     // The reading button takes a name of spaces, and the reading then has
     // an empty name; the command line does the same.
     QTest::newRow("name of spaces") << readingArguments(u"   "_s, u"2000-01-01"_s) << 0 << kReportStart << QString()
-                                    << reading(QString(), 1, u"January"_s, 2000, u"Capricorn"_s) << 2 << QString();
+                                    << reading(QString(), QDate(2000, 1, 1), u"Capricorn"_s) << 2 << QString();
     QTest::newRow("empty name") << readingArguments(QString(), u"2000-01-01"_s) << 2 << QString()
                                 << u"Please Enter Your Name\n"_s << none << 0 << QString();
     QTest::newRow("29 February, no leap year") << readingArguments(u"Ada"_s, u"2001-02-29"_s) << 2 << QString()
@@ -231,7 +231,7 @@ void CommandLineTest::shouldAnswerCommandLine_data()
         << QString() << none << 0 << QString();
     const QString longestName(kMaxNameLength, u'n');
     QTest::newRow("longest name") << readingArguments(longestName, u"1991-08-09"_s) << 0 << kReportStart << QString()
-                                  << reading(longestName, 9, u"August"_s, 1991, u"Leo"_s) << 2 << QString();
+                                  << reading(longestName, QDate(1991, 8, 9), u"Leo"_s) << 2 << QString();
     QTest::newRow("name too long") << readingArguments(longestName + u'n', u"1991-08-09"_s) << 2 << QString()
                                    << u"The name may have at most 100 characters.\n"_s << none << 0 << QString();
     // Refused at once rather than laid out over hundreds of megabytes.

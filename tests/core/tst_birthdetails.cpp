@@ -12,9 +12,10 @@ Q_DECLARE_METATYPE(BirthDetailsRefusal)
 
 namespace {
 
-int monthPosition(const QString& month)
+// The month's number, 1..12, from its English name.
+int monthNumber(const QString& month)
 {
-    return static_cast<int>(beadstar::monthNames().indexOf(month));
+    return static_cast<int>(beadstar::monthNames().indexOf(month)) + 1;
 }
 
 } // namespace
@@ -27,7 +28,7 @@ private slots:
     void listEntries();
     void sunSign_data();
     void sunSign();
-    void unknownMonthHasNoSign();
+    void monthNamesByNumber();
     void checks_data();
     void checks();
     void refusalMessages_data();
@@ -52,6 +53,10 @@ void TestBirthDetails::listEntries()
     QCOMPARE(years.size(), 151);
     QCOMPARE(years.first(), u"1900"_s);
     QCOMPARE(years.last(), u"2050"_s);
+    QVERIFY(beadstar::isBirthYear(1900));
+    QVERIFY(beadstar::isBirthYear(2050));
+    QVERIFY(!beadstar::isBirthYear(1899));
+    QVERIFY(!beadstar::isBirthYear(2051));
 }
 
 void TestBirthDetails::sunSign_data()
@@ -97,16 +102,17 @@ void TestBirthDetails::sunSign()
     QFETCH(QString, month);
     QFETCH(int, day);
     QFETCH(QString, sign);
-    const std::optional<beadstar::Sign> found = beadstar::sunSignFor(month, day);
-    QVERIFY(found);
-    QCOMPARE(beadstar::signKey(*found), sign);
+    // A leap year, so that 29 February exists.
+    QCOMPARE(beadstar::signKey(beadstar::sunSignFor(QDate(2000, monthNumber(month), day))), sign);
 }
 
-void TestBirthDetails::unknownMonthHasNoSign()
+// The month's name is the list's entry at its number, the source text that
+// translations show.
+void TestBirthDetails::monthNamesByNumber()
 {
-    QVERIFY(!beadstar::sunSignFor(u"january", 5));
-    QVERIFY(!beadstar::sunSignFor(u"Jan", 5));
-    QVERIFY(!beadstar::sunSignFor(u"", 5));
+    const QStringList names = beadstar::monthNames();
+    for (int month = 1; month <= 12; ++month)
+        QCOMPARE(beadstar::monthName(month), names.at(month - 1));
 }
 
 void TestBirthDetails::checks_data()
@@ -154,7 +160,7 @@ void TestBirthDetails::checks()
     QFETCH(QString, month);
     QFETCH(QString, year);
     QFETCH(BirthDetailsRefusal, refusal);
-    QCOMPARE(beadstar::checkBirthDetails(name, day - 1, monthPosition(month), year), refusal);
+    QCOMPARE(beadstar::checkBirthDetails(name, year.toInt(), monthNumber(month), day), refusal);
 }
 
 void TestBirthDetails::refusalMessages_data()
@@ -191,18 +197,14 @@ void TestBirthDetails::fillRecord()
     QFETCH(QString, nameText);
     QFETCH(QString, personName);
 
-    const beadstar::Reading reading = beadstar::readingFrom(nameText, 4, monthPosition(u"March"_s), u"1980"_s);
+    const beadstar::Reading reading = beadstar::readingFrom(nameText, QDate(1980, 3, 5));
     QCOMPARE(reading.personName, personName);
-    QCOMPARE(reading.birthDay, qint16(5));
-    QCOMPARE(reading.birthMonthName, u"March"_s);
-    QCOMPARE(reading.birthYear, qint16(1980));
+    QCOMPARE(reading.birthDate, QDate(1980, 3, 5));
     QCOMPARE(beadstar::signKey(reading.sunSign), u"Pisces"_s);
 
-    const beadstar::Reading first = beadstar::readingFrom(u""_s, 0, 0, u"1900"_s);
+    const beadstar::Reading first = beadstar::readingFrom(u""_s, QDate(1900, 1, 1));
     QCOMPARE(first.personName, QString());
-    QCOMPARE(first.birthDay, qint16(1));
-    QCOMPARE(first.birthMonthName, u"January"_s);
-    QCOMPARE(first.birthYear, qint16(1900));
+    QCOMPARE(first.birthDate, QDate(1900, 1, 1));
     QCOMPARE(beadstar::signKey(first.sunSign), u"Capricorn"_s);
 }
 

@@ -28,11 +28,9 @@ char* toString(const SavedReading& reading)
 {
     QString text = u"sign \"%1\""_s.arg(signKey(reading.sunSign));
     if (reading.person) {
-        text += u", name \"%1\" (%2 code units), born %3 %4, %5"_s.arg(reading.person->name)
+        text += u", name \"%1\" (%2 code units), born %3"_s.arg(reading.person->name)
                     .arg(reading.person->name.size())
-                    .arg(reading.person->monthName)
-                    .arg(reading.person->day)
-                    .arg(reading.person->year);
+                    .arg(reading.person->birthDate.toString(Qt::ISODate));
     } else {
         text += u", no person"_s;
     }
@@ -186,7 +184,7 @@ void TestReadingFile::goldenFiles_data()
     // the first line of the newer file.
     QTest::newRow("older file") << u"leo.bsr"_s << signAlone(Sign::Leo);
     QTest::newRow("with the person") << u"capricorn-asha.bsr"_s
-                                     << SavedReading{Sign::Capricorn, SavedPerson{u"आशा राव"_s, 5, u"January"_s, 1990}};
+                                     << SavedReading{Sign::Capricorn, SavedPerson{u"आशा राव"_s, QDate(1990, 1, 5)}};
 }
 
 void TestReadingFile::goldenFiles()
@@ -211,13 +209,13 @@ void TestReadingFile::restoresThePerson_data()
     QTest::addColumn<SavedPerson>("person");
 
     const auto asha = [](const QString& name) {
-        return SavedPerson{name, 5, u"January"_s, 1990};
+        return SavedPerson{name, QDate(1990, 1, 5)};
     };
     const QString capricorn = u"Capricorn"_s;
 
     QTest::newRow("Asha Rao, Leo") << u"Leo"_s
                                    << QByteArray(line("name", "Asha%20Rao") + line("birth-date", "1990-08-05"))
-                                   << SavedPerson{u"Asha Rao"_s, 5, u"August"_s, 1990};
+                                   << SavedPerson{u"Asha Rao"_s, QDate(1990, 8, 5)};
     QTest::newRow("Latin-1 letter") << capricorn << QByteArray(line("name", "Zo%C3%AB") + kFifthOfJanuary)
                                     << asha(u"Zoë"_s);
     QTest::newRow("Cyrillic") << capricorn
@@ -250,15 +248,15 @@ void TestReadingFile::restoresThePerson_data()
                                          << asha(u"Asha Rao"_s);
     QTest::newRow("29 February of a leap year")
         << u"Pisces"_s << QByteArray(kAshaRao + line("birth-date", "2000-02-29"))
-        << SavedPerson{u"Asha Rao"_s, 29, u"February"_s, 2000};
+        << SavedPerson{u"Asha Rao"_s, QDate(2000, 2, 29)};
     QTest::newRow("first year of the list") << capricorn << QByteArray(kAshaRao + line("birth-date", "1900-01-01"))
-                                            << SavedPerson{u"Asha Rao"_s, 1, u"January"_s, 1900};
+                                            << SavedPerson{u"Asha Rao"_s, QDate(1900, 1, 1)};
     QTest::newRow("last year of the list") << capricorn << QByteArray(kAshaRao + line("birth-date", "2050-12-31"))
-                                           << SavedPerson{u"Asha Rao"_s, 31, u"December"_s, 2050};
+                                           << SavedPerson{u"Asha Rao"_s, QDate(2050, 12, 31)};
     QTest::newRow("last day before a cut-off") << capricorn << QByteArray(kAshaRao + line("birth-date", "1990-01-19"))
-                                               << SavedPerson{u"Asha Rao"_s, 19, u"January"_s, 1990};
+                                               << SavedPerson{u"Asha Rao"_s, QDate(1990, 1, 19)};
     QTest::newRow("cut-off day") << u"Aquarius"_s << QByteArray(kAshaRao + line("birth-date", "1990-01-20"))
-                                 << SavedPerson{u"Asha Rao"_s, 20, u"January"_s, 1990};
+                                 << SavedPerson{u"Asha Rao"_s, QDate(1990, 1, 20)};
 }
 
 void TestReadingFile::restoresThePerson()
@@ -275,12 +273,10 @@ void TestReadingFile::restoresThePerson()
     const QByteArray saved = serializeReading(*read);
     QVERIFY(saved.startsWith(signLine(sign)));
     QCOMPARE(parseReading(saved), read);
-    Reading record{u"Someone Else"_s, 1, u"August"_s, 1980, Sign::Leo};
+    Reading record{u"Someone Else"_s, QDate(1980, 8, 1), Sign::Leo};
     record = readingOf(*read);
     QCOMPARE(record.personName, person.name);
-    QCOMPARE(int(record.birthDay), person.day);
-    QCOMPARE(record.birthMonthName, person.monthName);
-    QCOMPARE(int(record.birthYear), person.year);
+    QCOMPARE(record.birthDate, person.birthDate);
     QCOMPARE(signKey(record.sunSign), sign);
     QCOMPARE(savedReadingOf(record), expected);
     QCOMPARE(serializeReading(savedReadingOf(record)), saved);
@@ -364,18 +360,16 @@ void TestReadingFile::savesOnlyWhatOpeningRestores_data()
     QTest::addColumn<std::optional<SavedPerson>>("person");
 
     const std::optional<SavedPerson> none;
-    QTest::newRow("a made reading") << Reading{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo}
-                                    << std::optional(SavedPerson{u"Asha Rao"_s, 5, u"August"_s, 1990});
-    QTest::newRow("name of spaces only, trimmed away") << Reading{QString(), 1, u"August"_s, 2050, Sign::Leo}
-                                                       << std::optional(SavedPerson{QString(), 1, u"August"_s, 2050});
-    QTest::newRow("opened from an older file") << Reading{QString(), 0, QString(), 0, Sign::Leo} << none;
-    QTest::newRow("name over the cap") << Reading{QString(kMaxSavedNameLength + 1, u'a'), 5, u"August"_s, 1990,
-                                                  Sign::Leo}
+    QTest::newRow("a made reading") << Reading{u"Asha Rao"_s, QDate(1990, 8, 5), Sign::Leo}
+                                    << std::optional(SavedPerson{u"Asha Rao"_s, QDate(1990, 8, 5)});
+    QTest::newRow("name of spaces only, trimmed away")
+        << Reading{QString(), QDate(2050, 8, 1), Sign::Leo} << std::optional(SavedPerson{QString(), QDate(2050, 8, 1)});
+    QTest::newRow("opened from an older file") << Reading{QString(), std::nullopt, Sign::Leo} << none;
+    QTest::newRow("name over the cap") << Reading{QString(kMaxSavedNameLength + 1, u'a'), QDate(1990, 8, 5), Sign::Leo}
                                        << none;
-    QTest::newRow("date of another sign") << Reading{u"Asha"_s, 5, u"August"_s, 1990, Sign::Virgo} << none;
-    QTest::newRow("no such day") << Reading{u"Asha"_s, 30, u"February"_s, 1990, Sign::Pisces} << none;
-    QTest::newRow("year outside the list") << Reading{u"Asha"_s, 5, u"August"_s, 2051, Sign::Leo} << none;
-    QTest::newRow("month name not English") << Reading{u"Asha"_s, 5, u"Août"_s, 1990, Sign::Leo} << none;
+    QTest::newRow("date of another sign") << Reading{u"Asha"_s, QDate(1990, 8, 5), Sign::Virgo} << none;
+    QTest::newRow("no such day") << Reading{u"Asha"_s, QDate(1990, 2, 30), Sign::Pisces} << none;
+    QTest::newRow("year outside the list") << Reading{u"Asha"_s, QDate(2051, 8, 5), Sign::Leo} << none;
 }
 
 void TestReadingFile::savesOnlyWhatOpeningRestores()
@@ -390,14 +384,12 @@ void TestReadingFile::savesOnlyWhatOpeningRestores()
 
 void TestReadingFile::restoringReplacesEveryField()
 {
-    Reading record{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    Reading record{u"Asha Rao"_s, QDate(1990, 8, 5), Sign::Leo};
     record = readingOf(signAlone(Sign::Capricorn));
 
     const Reading fresh;
     QCOMPARE(record.personName, fresh.personName);
-    QCOMPARE(record.birthDay, fresh.birthDay);
-    QCOMPARE(record.birthMonthName, fresh.birthMonthName);
-    QCOMPARE(record.birthYear, fresh.birthYear);
+    QCOMPARE(record.birthDate, fresh.birthDate);
     QCOMPARE(signKey(record.sunSign), u"Capricorn"_s);
 }
 
@@ -406,7 +398,7 @@ void TestReadingFile::readsNoFurtherThanTheLongestFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray whole = signLine(u"Capricorn"_s) + kAshaRao + kFifthOfJanuary;
-    const SavedReading withPerson{Sign::Capricorn, SavedPerson{u"Asha Rao"_s, 5, u"January"_s, 1990}};
+    const SavedReading withPerson{Sign::Capricorn, SavedPerson{u"Asha Rao"_s, QDate(1990, 1, 5)}};
 
     // Padded by a line of a later version to the longest file, then one
     // byte past it.
@@ -482,7 +474,7 @@ void TestReadingFile::writesIntoWhatItMustNotReplace()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray old = "an older reading\r\n";
-    const QByteArray bytes = serializeReading({Sign::Leo, SavedPerson{u"Asha Rao"_s, 5, u"August"_s, 1990}});
+    const QByteArray bytes = serializeReading({Sign::Leo, SavedPerson{u"Asha Rao"_s, QDate(1990, 8, 5)}});
     QString path = dir.filePath(u"reading.bsr"_s);
     const QString fifo = dir.filePath(u"pipe"_s);
     const QString linked = dir.filePath(u"linked.bsr"_s);

@@ -36,7 +36,7 @@ const QStringList kSectionHeadings = {
 // Leo is one of the signs with two beads.
 Reading leoReading()
 {
-    return {u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    return {u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo};
 }
 
 const SignProfile& leoProfile()
@@ -103,6 +103,7 @@ private slots:
     void paperDocumentIsTheScreenReportInPrintColours();
 
     void pdfCarriesTheWholeReading();
+    void readingWithoutBirthDateLeavesItsLinesOut();
     void failedExportKeepsTheOldFileAndSaysWhy_data();
     void failedExportKeepsTheOldFileAndSaysWhy();
 };
@@ -316,6 +317,24 @@ void TestPrintableReport::pdfCarriesTheWholeReading()
     const QStringList images = runTool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
     // The sign's picture and both bead pictures are in the file.
     QCOMPARE(images.size() - 2, 3); // two header lines
+}
+
+// A reading opened from an older file has no birth date: the title and the
+// input details leave its line out, rather than show one of noughts, and
+// nothing else changes.
+void TestPrintableReport::readingWithoutBirthDateLeavesItsLinesOut()
+{
+    Reading undated = leoReading();
+    undated.birthDate.reset();
+    QTextDocument withDate;
+    QTextDocument withoutDate;
+    composePrintableReport(leoReading(), withDate);
+    composePrintableReport(undated, withoutDate);
+
+    QStringList expected = withDate.toPlainText().split(u'\n');
+    QCOMPARE(expected.removeAll(u"Date of Birth: August 9, 1991"_s), 2);
+    QCOMPARE(withoutDate.toPlainText().split(u'\n'), expected);
+    QVERIFY(!withoutDate.toPlainText().contains(u"Date of Birth"_s));
 }
 
 void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy_data()

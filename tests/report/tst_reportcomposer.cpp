@@ -152,8 +152,8 @@ Line Bold(const QString& text, const QColor& color)
 
 struct Expected
 {
-    QString dateLine;
-    QString planet; // null: the sign is none of the twelve
+    QString dateLine; // empty: no line
+    QString planet;   // null: the sign is none of the twelve
     QList<int> beads;
     QStringList titles;
 };
@@ -171,7 +171,9 @@ QList<Line> expectedReport(const Reading& record, const Expected& expected)
     }
     lines.append(Bold(u"Input Details"_s, kInputDetails));
     lines.append(plainLine(u"Name: "_s + record.personName, kInputDetails));
-    lines.append(plainLine(expected.dateLine, kInputDetails));
+    // A reading without a birth date (from an older file) has no such line.
+    if (!expected.dateLine.isEmpty())
+        lines.append(plainLine(expected.dateLine, kInputDetails));
     if (expected.planet.isNull()) {
         lines.append(Bold(u"Corresponding Ruling Planet: Corresponding Rudraksha: "_s, kInputDetails));
     } else {
@@ -251,19 +253,24 @@ void TestReportComposer::composesTheReport_data()
     QTest::addColumn<Reading>("record");
     QTest::addColumn<Expected>("expected");
 
-    QTest::newRow("one bead") << Reading{u"Asha Rao"_s, 5, u"March"_s, 1980, Sign::Gemini}
+    QTest::newRow("one bead") << Reading{u"Asha Rao"_s, QDate(1980, 3, 5), Sign::Gemini}
                               << Expected{
                                      u"Date of Birth: March 5, 1980"_s, u"Mercury"_s, {4}, {u"FOUR MUKHI RUDRAKSHA"_s}};
-    QTest::newRow("two beads") << Reading{u"Ravi"_s, 23, u"July"_s, 2001, Sign::Leo}
+    QTest::newRow("two beads") << Reading{u"Ravi"_s, QDate(2001, 7, 23), Sign::Leo}
                                << Expected{u"Date of Birth: July 23, 2001"_s,
                                            u"The Sun"_s,
                                            {1, 12},
                                            {u"ONE MUKHI RUDRAKSHA"_s, u"TWELVE MUKHI RUDRAKSHA"_s}};
-    QTest::newRow("empty name") << Reading{QString(), 9, u"October"_s, 1999, Sign::Libra}
+    QTest::newRow("empty name") << Reading{QString(), QDate(1999, 10, 9), Sign::Libra}
                                 << Expected{u"Date of Birth: October 9, 1999"_s,
                                             u"Venus"_s,
                                             {6, 13},
                                             {u"SIX MUKHI RUDRAKSHA"_s, u"THIRTEEN MUKHI RUDRAKSHA"_s}};
+    QTest::newRow("no birth date") << Reading{QString(), std::nullopt, Sign::Leo}
+                                   << Expected{QString(),
+                                               u"The Sun"_s,
+                                               {1, 12},
+                                               {u"ONE MUKHI RUDRAKSHA"_s, u"TWELVE MUKHI RUDRAKSHA"_s}};
 }
 
 void TestReportComposer::composesTheReport()
@@ -296,8 +303,8 @@ void TestReportComposer::composesTheReport()
 
 void TestReportComposer::secondReadingReplacesTheFirst()
 {
-    const Reading first{u"Ravi"_s, 23, u"July"_s, 2001, Sign::Leo};
-    const Reading second{u"Mina"_s, 1, u"April"_s, 1990, Sign::Aries};
+    const Reading first{u"Ravi"_s, QDate(2001, 7, 23), Sign::Leo};
+    const Reading second{u"Mina"_s, QDate(1990, 4, 1), Sign::Aries};
     const QList<Line> expected =
         expectedReport(second, {u"Date of Birth: April 1, 1990"_s, u"Mars"_s, {3}, {u"THREE MUKHI RUDRAKSHA"_s}});
 

@@ -230,7 +230,8 @@ void BeadstarAppTest::shouldGoBackToFreshMainWindowAndReadAgain()
 
     QTRY_VERIFY(!first);
     QCOMPARE(testing::visibleWindows(), QStringList{u"MainWindow"_s});
-    QVERIFY(m_folder.app->farewellWindow()); // shown during the close, then hidden
+    // Going back is not leaving: the farewell window is not even built.
+    QVERIFY(!m_folder.app->farewellWindow());
     MainWindow* main = m_folder.app->mainWindow();
     QCOMPARE(main->findChild<QLineEdit*>(u"nameEdit"_s)->text(), QString());
     for (const auto* list : main->findChildren<QComboBox*>())
@@ -359,7 +360,7 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     testing::clickWidget(m_folder.app->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
-    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, 1, u"August"_s, 1980}}));
+    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Ravi"_s, QDate(1980, 8, 1)}}));
     QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
 
     // A fresh main window, a reading of another sign, then the saved one.
@@ -373,11 +374,10 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
 
     QCOMPARE(signKey(m_folder.app->reading().sunSign), u"Leo"_s);
     QCOMPARE(m_folder.app->reading().personName, u"Ravi"_s);
-    QCOMPARE(m_folder.app->reading().birthDay, 1);
-    QCOMPARE(m_folder.app->reading().birthMonthName, u"August"_s);
-    QCOMPARE(m_folder.app->reading().birthYear, 1980);
+    QCOMPARE(m_folder.app->reading().birthDate, QDate(1980, 8, 1));
     QTRY_VERIFY(!main);
     QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
+    QVERIFY(!m_folder.app->farewellWindow()); // not even built
     QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Leo"_s);
     QVERIFY(m_folder.app->resultWindow()
                 ->findChild<QTextEdit*>(u"reportView"_s)
@@ -500,7 +500,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn_data()
     QVERIFY(!fixture.isEmpty());
     QTest::newRow("saved with the person")
         << fixture << QStringList{u"Name: आशा राव"_s, u"Date of Birth: January 5, 1990"_s}
-        << Reading{u"आशा राव"_s, 5, u"January"_s, 1990, Sign::Capricorn};
+        << Reading{u"आशा राव"_s, QDate(1990, 1, 5), Sign::Capricorn};
 }
 
 // A reading for one person, Back, then a file saved from another reading:
@@ -514,9 +514,10 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     QVERIFY(testing::writeAll(path, file));
     QVERIFY(m_folder.app->start());
 
-    // What the file shows at a fresh start, before any reading was made.
+    // What the file shows at a fresh start, before any reading was made: a
+    // file without the person has no birth date, and no line for one.
     const QStringList fresh = openAndReadInputDetails(path);
-    QCOMPARE(fresh.size(), 2);
+    QCOMPARE(fresh.size(), details.isEmpty() ? 1 : 2);
     testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();
 
     makeReading(u"Asha Rao"_s, 5, 8, 1990);
@@ -530,9 +531,7 @@ void BeadstarAppTest::shouldShowAnOpenedReadingAsItsOwn()
     QCOMPARE(m_folder.app->resultWindow()->findChild<QLabel*>(u"signValue"_s)->text(), u"Capricorn"_s);
     const Reading& now = m_folder.app->reading();
     QCOMPARE(now.personName, record.personName);
-    QCOMPARE(now.birthDay, record.birthDay);
-    QCOMPARE(now.birthMonthName, record.birthMonthName);
-    QCOMPARE(now.birthYear, record.birthYear);
+    QCOMPARE(now.birthDate, record.birthDate);
     QCOMPARE(now.sunSign, record.sunSign);
 }
 

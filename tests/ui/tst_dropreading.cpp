@@ -38,7 +38,7 @@ enum class Dragged
     WebAddress,       // https://…/reading.bsr
 };
 
-const Reading kDroppedReading{u"Ravi"_s, 1, u"September"_s, 1990, Sign::Virgo};
+const Reading kDroppedReading{u"Ravi"_s, QDate(1990, 9, 1), Sign::Virgo};
 
 // Drags data onto the control named target (the window itself for an empty
 // name) and drops it, as the window system does: to the control under the
@@ -200,7 +200,7 @@ void TestDropReading::shouldOpenADroppedReading()
     QFETCH(QString, message);
     QFETCH(bool, opened);
 
-    const Reading before{u"Asha"_s, 9, u"August"_s, 1991, Sign::Leo};
+    const Reading before{u"Asha"_s, QDate(1991, 8, 9), Sign::Leo};
     if (onResult) {
         MainWindow* main = m_folder.app->mainWindow();
         testing::child<QLineEdit>(*main, u"nameEdit"_s)->setText(before.personName);
@@ -230,6 +230,8 @@ void TestDropReading::shouldOpenADroppedReading()
     if (opened) {
         QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
         QTRY_VERIFY(!window); // a fresh window, as Open gives
+        // Nobody left: the farewell window was never built, let alone shown.
+        QVERIFY(!m_folder.app->farewellWindow());
         QCOMPARE(m_folder.app->reading(), kDroppedReading);
         QCOMPARE(FileHistory(*m_folder.settings).recentReadings(), QStringList{m_folder.dir->filePath(u"ravi.bsr"_s)});
     } else {

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -100,8 +101,8 @@ private slots:
     void spaceFilter();
     void visitNowOpensHomePageOncePerClick();
     void goToHome();
-    void closingEndsTheProgram_data();
-    void closingEndsTheProgram();
+    void closingAsksToEndTheProgram_data();
+    void closingAsksToEndTheProgram();
 };
 
 void TestFarewellWindow::cleanup()
@@ -573,7 +574,7 @@ void TestFarewellWindow::goToHome()
              QList<QUrl>{beadstar::webPageUrl(beadstar::WebPageKind::SoftwareCataloguePage)});
 }
 
-void TestFarewellWindow::closingEndsTheProgram_data()
+void TestFarewellWindow::closingAsksToEndTheProgram_data()
 {
     QTest::addColumn<bool>("byExitButton");
 
@@ -581,25 +582,24 @@ void TestFarewellWindow::closingEndsTheProgram_data()
     QTest::newRow("close box") << false;
 }
 
-void TestFarewellWindow::closingEndsTheProgram()
+// Exit and the close box only ask; the program's owner ends it (the
+// application tests cover that), and nothing else happens here.
+void TestFarewellWindow::closingAsksToEndTheProgram()
 {
     QFETCH(bool, byExitButton);
 
     auto farewell = std::make_unique<Farewell>();
     farewell->showActive();
-    // Another window of the program, hidden, as the start-up window is.
-    QPointer<QWidget> other = new QWidget;
-    other->setWindowTitle(u"other"_s);
+    QSignalSpy leaving(farewell->window.data(), &FarewellWindow::leaving);
 
     if (byExitButton)
         QTest::mouseClick(farewell->child<QPushButton>(u"exitButton"_s), Qt::LeftButton);
     else
-        QVERIFY(farewell->window->close());
+        QVERIFY(!farewell->window->close());
 
-    QCOMPARE(farewell->desktop.quitCalls, 1);
-    QVERIFY(!farewell->window->isVisible());
-    QTRY_VERIFY(farewell->window.isNull());
-    QTRY_VERIFY(other.isNull());
+    QCOMPARE(leaving.count(), 1);
+    QVERIFY(farewell->window->isVisible());
+    QCOMPARE(farewell->desktop.quitCalls, 0);
     QVERIFY(farewell->desktop.openedUrls.isEmpty());
 }
 

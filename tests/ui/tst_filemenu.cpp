@@ -140,7 +140,7 @@ void TestFileMenu::runStep(const QString& step)
         if (!QFile::exists(path)) {
             SavedReading saved{Sign::Leo, std::nullopt};
             if (!person.isEmpty())
-                saved.person = SavedPerson{person, 5, u"August"_s, 1990};
+                saved.person = SavedPerson{person, QDate(1990, 8, 5)};
             QCOMPARE(writeReadingFile(path, saved), QString());
             m_persons.insert(name, person);
         }
@@ -278,8 +278,7 @@ void TestFileMenu::shouldAddAFileOpenedAtStart()
 {
     QVERIFY(m_folder.stop());
     const QString path = m_folder.dir->filePath(u"given.bsr"_s);
-    QCOMPARE(writeReadingFile(path, SavedReading{Sign::Virgo, SavedPerson{u"Ravi"_s, 1, u"September"_s, 1990}}),
-             QString());
+    QCOMPARE(writeReadingFile(path, SavedReading{Sign::Virgo, SavedPerson{u"Ravi"_s, QDate(1990, 9, 1)}}), QString());
     QVERIFY(m_folder.build(m_desktop).start(path));
     QVERIFY(m_folder.app->resultWindow());
     testing::findAction(*m_folder.app->resultWindow(), u"backAction"_s)->trigger();

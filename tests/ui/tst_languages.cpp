@@ -577,7 +577,7 @@ void TestLanguages::shouldReadInLanguageAndKeepEnglishKeys()
     windows.makeReading(u"Meera"_s, 5, 8, 1990);
 
     QCOMPARE(signKey(windows.app()->reading().sunSign), u"Leo"_s);
-    QCOMPARE(windows.app()->reading().birthMonthName, u"August"_s);
+    QCOMPARE(windows.app()->reading().birthDate, QDate(1990, 8, 5));
     ResultWindow* result = windows.app()->resultWindow();
     QVERIFY(result);
     const SignProfile& leo = signProfile(testing::signNamed(u"Leo"_s));
@@ -722,7 +722,7 @@ void TestLanguages::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     windows.desktop.fileNames.enqueue(path);
     testing::clickWidget(windows.app()->resultWindow()->findChild<QPushButton*>(u"saveButton"_s));
 
-    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Meera"_s, 5, u"August"_s, 1990}}));
+    QCOMPARE(testing::readAll(path), serializeReading({Sign::Leo, SavedPerson{u"Meera"_s, QDate(1990, 8, 5)}}));
 
     // A later start in the other language: a fresh main window opens the file.
     useLanguage(openedIn);
@@ -735,9 +735,7 @@ void TestLanguages::shouldOpenInOneLanguageWhatWasSavedInTheOther()
     const Reading& record = windows.app()->reading();
     QCOMPARE(signKey(record.sunSign), u"Leo"_s);
     QCOMPARE(record.personName, u"Meera"_s);
-    QCOMPARE(record.birthDay, 5);
-    QCOMPARE(record.birthMonthName, u"August"_s);
-    QCOMPARE(record.birthYear, 1990);
+    QCOMPARE(record.birthDate, QDate(1990, 8, 5));
     ResultWindow* result = windows.app()->resultWindow();
     QVERIFY(result);
     const QString sign = result->findChild<QLabel*>(u"signValue"_s)->text();

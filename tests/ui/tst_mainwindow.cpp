@@ -43,7 +43,7 @@ private slots:
     void shouldAnnounceTheReadingMade();
     void shouldOpenPages_data();
     void shouldOpenPages();
-    void shouldTellWhetherCloseIsALeave();
+    void shouldAskToLeave();
     void shouldCloseAboutWithKey_data();
     void shouldCloseAboutWithKey();
 
@@ -272,9 +272,7 @@ void TestMainWindow::shouldAnnounceTheReadingMade()
     QCOMPARE(made.count(), 1);
     const auto reading = made.first().first().value<Reading>();
     QCOMPARE(reading.personName, u"A  B"_s);
-    QCOMPARE(reading.birthDay, 21);
-    QCOMPARE(reading.birthMonthName, u"March"_s);
-    QCOMPARE(reading.birthYear, 1996);
+    QCOMPARE(reading.birthDate, QDate(1996, 3, 21));
     QCOMPARE(signKey(reading.sunSign), u"Aries"_s);
     QVERIFY(m_desktop.messages.isEmpty());
 }
@@ -310,17 +308,22 @@ void TestMainWindow::shouldOpenPages()
     QVERIFY(m_window->isVisible());
 }
 
-void TestMainWindow::shouldTellWhetherCloseIsALeave()
+// Exit and the close box only ask: the window says that the person leaves
+// and stays until its owner ends it. Once ended (hidden), it takes neither.
+void TestMainWindow::shouldAskToLeave()
 {
     QSignalSpy leaving(m_window.data(), &MainWindow::leaving);
     testing::findAction(*m_window, u"exitAction"_s)->trigger();
     QCOMPARE(leaving.count(), 1);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!m_window->close());
+    QCOMPARE(leaving.count(), 2);
+    QVERIFY(m_window->isVisible());
 
-    m_window->show();
-    m_window->closeForReading();
-    QCOMPARE(leaving.count(), 1);
-    QVERIFY(!m_window->isVisible());
+    m_window->hide();
+    testing::findAction(*m_window, u"exitAction"_s)->trigger();
+    m_window->close();
+    QCOMPARE(leaving.count(), 2);
 }
 
 void TestMainWindow::shouldCloseAboutWithKey_data()

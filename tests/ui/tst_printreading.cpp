@@ -113,7 +113,7 @@ private:
 void TestPrintReading::init()
 {
     m_desktop = {};
-    m_record = {u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    m_record = {u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo};
     m_window = new ResultWindow(m_desktop);
     m_window->showReading(m_record);
     m_window->show();

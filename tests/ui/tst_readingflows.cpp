@@ -66,7 +66,7 @@ const std::optional<Reading> kRefused;
 
 Reading earlierReading()
 {
-    return {u"Asha"_s, 5, u"March"_s, 1980, Sign::Pisces};
+    return {u"Asha"_s, QDate(1980, 3, 5), Sign::Pisces};
 }
 
 bool runningAsRoot()
@@ -104,11 +104,11 @@ void TestReadingFlows::saveWritesTheReading_data()
     QTest::addColumn<bool>("replacesAFile");
     QTest::addColumn<QByteArray>("expected");
 
-    const Reading asha{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    const Reading asha{u"Asha Rao"_s, QDate(1990, 8, 5), Sign::Leo};
     const QByteArray ashaBytes = encodeText(u"Leo"_s).toLatin1() + "\r\nname=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
     QTest::newRow("new file") << asha << false << ashaBytes;
     QTest::newRow("replaces a longer file") << asha << true << ashaBytes;
-    QTest::newRow("non-Latin name") << Reading{u"आशा राव"_s, 5, u"January"_s, 1990, Sign::Capricorn} << true
+    QTest::newRow("non-Latin name") << Reading{u"आशा राव"_s, QDate(1990, 1, 5), Sign::Capricorn} << true
                                     << readAll(QStringLiteral(BEADSTAR_TESTS_DIR
                                                               "/readingfile/fixtures/capricorn-asha.bsr"));
     // Opened from an older file: there is no name or date to write, and the
@@ -205,7 +205,7 @@ void TestReadingFlows::openChecksTheFile_data()
     QTest::newRow("only a prefix is read")
         << u"leo.bsr"_s << FileKind::LeoBeforeHole << QByteArray() << std::optional<Reading>(signAlone(Sign::Leo));
 
-    const Reading asha{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    const Reading asha{u"Asha Rao"_s, QDate(1990, 8, 5), Sign::Leo};
     const QByteArray ashaLines = "name=Asha%20Rao\r\nbirth-date=1990-08-05\r\n";
     QTest::newRow("saved with the person")
         << u"asha.bsr"_s << FileKind::Bytes << QByteArray(savedBytes(u"Leo"_s) + ashaLines)
@@ -435,7 +435,7 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
     testing::FakeDesktop desktop;
 
     // Cancel: nothing written, nothing said.
-    QVERIFY(!exportReading(desktop, Reading{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo}));
+    QVERIFY(!exportReading(desktop, Reading{u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo}));
     QCOMPARE(desktop.fileRequests.size(), 1);
     const FileDialogRequest request = desktop.fileRequests.first();
     QCOMPARE(request.title, u"Export as PDF"_s);
@@ -447,7 +447,7 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
     QVERIFY(!QFileInfo::exists(path));
 
     desktop.fileNames.enqueue(path);
-    QVERIFY(exportReading(desktop, Reading{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo}));
+    QVERIFY(exportReading(desktop, Reading{u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo}));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(testing::wordsOf(testing::pageText(path, 1))
                 .join(u' ')
@@ -455,7 +455,7 @@ void TestReadingFlows::exportAsksForAPdfNameAndReportsFailure()
 
     const QString missing = dir.filePath(u"gone/Asha.pdf"_s);
     desktop.fileNames.enqueue(missing);
-    QVERIFY(!exportReading(desktop, Reading{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo}));
+    QVERIFY(!exportReading(desktop, Reading{u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo}));
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages.first().icon, MessageIcon::Critical);
     QVERIFY(!desktop.messages.first().yesNo);
@@ -470,7 +470,7 @@ void TestReadingFlows::proposesANameInTheFolderLastUsed_data()
     QTest::addColumn<Reading>("record");
     QTest::addColumn<QString>("proposed");
 
-    const Reading asha{u"Asha Rao"_s, 5, u"August"_s, 1990, Sign::Leo};
+    const Reading asha{u"Asha Rao"_s, QDate(1990, 8, 5), Sign::Leo};
     QTest::newRow("Save") << FileHistory::Kind::Reading << asha << u"Asha Rao - Leo.bsr"_s;
     QTest::newRow("Save without a name") << FileHistory::Kind::Reading << signAlone(Sign::Leo) << u"Leo.bsr"_s;
     QTest::newRow("Export as PDF") << FileHistory::Kind::Pdf << asha << u"Asha Rao - Leo.pdf"_s;

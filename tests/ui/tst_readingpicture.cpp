@@ -98,17 +98,17 @@ void TestReadingPicture::shouldShowTheReading_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Reading>("reading");
 
-    const Reading ravi{u"Ravi Kumar"_s, 2, u"June"_s, 1995, Sign::Gemini};
-    const Reading asha{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    const Reading ravi{u"Ravi Kumar"_s, QDate(1995, 6, 2), Sign::Gemini};
+    const Reading asha{u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo};
     QTest::newRow("one bead, English") << u"en"_s << ravi;
     QTest::newRow("two beads, English") << u"en"_s << asha;
-    QTest::newRow("one bead, Hindi") << u"hi"_s << Reading{u"रवि कुमार"_s, 2, u"June"_s, 1995, Sign::Gemini};
+    QTest::newRow("one bead, Hindi") << u"hi"_s << Reading{u"रवि कुमार"_s, QDate(1995, 6, 2), Sign::Gemini};
     QTest::newRow("two beads, Hindi") << u"hi"_s << asha;
     Reading older;
     older.sunSign = Sign::Capricorn;
     QTest::newRow("an older file without the person") << u"en"_s << older;
     QTest::newRow("a long name without blanks")
-        << u"en"_s << Reading{QString(150, u'W'), 2, u"June"_s, 1995, Sign::Gemini};
+        << u"en"_s << Reading{QString(150, u'W'), QDate(1995, 6, 2), Sign::Gemini};
 }
 
 void TestReadingPicture::shouldShowTheReading()
@@ -152,9 +152,10 @@ void TestReadingPicture::shouldShowTheReading()
     const QString text = document.toPlainText();
     for (const QString& words : std::as_const(expected))
         QVERIFY2(text.contains(words), qPrintable(words));
-    if (reading.birthYear != 0) {
-        for (const QString& part : {shownContent(reading.birthMonthName), QString::number(reading.birthDay),
-                                    QString::number(reading.birthYear)})
+    if (reading.birthDate) {
+        for (const QString& part :
+             {shownContent(monthName(reading.birthDate->month())), QString::number(reading.birthDate->day()),
+              QString::number(reading.birthDate->year())})
             QVERIFY2(text.contains(part), qPrintable(part));
     } else {
         // No birth date to show, rather than one of noughts.
@@ -177,7 +178,7 @@ void TestReadingPicture::shouldShowTheReading()
 
 void TestReadingPicture::shouldWriteThePictureAsPng()
 {
-    const Reading asha{u"Asha Verma"_s, 9, u"August"_s, 1991, Sign::Leo};
+    const Reading asha{u"Asha Verma"_s, QDate(1991, 8, 9), Sign::Leo};
     QTextDocument document;
     composeReadingPicture(asha, document);
     const QImage drawn = drawReadingPicture(document);
@@ -220,7 +221,7 @@ void TestReadingPicture::shouldKeepTheNameToAFewLines()
 
     const auto heightFor = [](const QString& personName, QString* shown = nullptr) {
         QTextDocument document;
-        composeReadingPicture(Reading{personName, 2, u"June"_s, 1995, Sign::Gemini}, document);
+        composeReadingPicture(Reading{personName, QDate(1995, 6, 2), Sign::Gemini}, document);
         // The band's first line is the name.
         QTextBlock block = document.begin();
         while (block.isValid() && block.text().isEmpty())

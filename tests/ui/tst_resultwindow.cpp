@@ -7,7 +7,7 @@
 #include "core/linktexts.h"
 #include "core/reading.h"
 #include "core/webpages.h"
-#include "report/printablereport.h"
+#include "report/readingcontent.h"
 #include "ui/beadstarapp.h"
 #include "ui/resultwindow.h"
 #include "ui/theme.h"
@@ -220,7 +220,7 @@ void TestResultWindow::shouldShowEachTabsFrameOnItsPage()
 void TestResultWindow::shouldLayOutTraitsAtShownWidthWhileHidden()
 {
     ResultWindow hidden(m_desktop);
-    hidden.showReading(Reading{u"Ravi"_s, 25, u"March"_s, 1980, Sign::Aries});
+    hidden.showReading(Reading{u"Ravi"_s, QDate(1980, 3, 25), Sign::Aries});
     QVERIFY(!hidden.isVisible());
     struct Laid
     {

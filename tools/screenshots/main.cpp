@@ -190,9 +190,9 @@ int main(int argc, char* argv[])
     QTemporaryDir state;
     QSettings settings(state.filePath(u"beadstar.conf"_s), QSettings::IniFormat);
     // Readings a family saved earlier, for Open Recent, the newest last.
-    const QList<beadstar::Reading> saved{{u"Meera Rao"_s, 12, u"March"_s, 1962, beadstar::Sign::Pisces},
-                                         {u"Ravi Kumar"_s, 2, u"June"_s, 1995, beadstar::Sign::Gemini},
-                                         {u"Asha Rao"_s, 9, u"August"_s, 1991, beadstar::Sign::Leo}};
+    const QList<beadstar::Reading> saved{{u"Meera Rao"_s, QDate(1962, 3, 12), beadstar::Sign::Pisces},
+                                         {u"Ravi Kumar"_s, QDate(1995, 6, 2), beadstar::Sign::Gemini},
+                                         {u"Asha Rao"_s, QDate(1991, 8, 9), beadstar::Sign::Leo}};
     for (const beadstar::Reading& reading : saved) {
         const QString path =
             state.filePath(reading.personName + u" - "_s + beadstar::signKey(reading.sunSign) + u".bsr"_s);
