@@ -611,7 +611,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Are you sure you want to delete '%1'?</source>
-      <translation>'%1' ను తొలగించాలని మీరు నిశ్చయించుకున్నారా?</translation>
+      <translation>'%1' ను నిజంగా తొలగించాలా?</translation>
     </message>
     <message>
       <source>List of places and bookmarks</source>
