@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>This is the most common rudraksh. This bead represents Kalagni Rudra, a form of Lord Shiva, and its five faces stand for the five elements of earth, water, fire, air and ether. It is believed to wash away the five sins of lust, anger, greed, attachment and ego. A rosary of 108 such beads is used for meditation and the chanting of mantras, and brings peace and good health.</source>
-        <translation>এটিই সবচেয়ে প্রচলিত রুদ্রাক্ষ। এই রুদ্রাক্ষ ভগবান শিবের এক রূপ কালাগ্নি রুদ্রের প্রতীক, আর এর পাঁচটি মুখ পৃথ্বী, জল, অগ্নি, বায়ু ও আকাশ, এই পঞ্চভূতের প্রতীক। বিশ্বাস করা হয়, এটি কাম, ক্রোধ, লোভ, মোহ ও অহংকার, এই পাঁচ পাপ ধুয়ে দেয়। এমন 108টি দানার মালা ধ্যান ও মন্ত্র জপে ব্যবহার করা হয়, এবং তা শান্তি ও সুস্বাস্থ্য এনে দেয়।</translation>
+        <translation>এটিই সবচেয়ে প্রচলিত রুদ্রাক্ষ। এই রুদ্রাক্ষ ভগবান শিবের এক রূপ কালাগ্নি রুদ্রের প্রতীক, আর এর পাঁচটি মুখ মাটি, জল, অগ্নি, বায়ু ও আকাশ, এই পঞ্চভূতের প্রতীক। বিশ্বাস করা হয়, এটি কাম, ক্রোধ, লোভ, মোহ ও অহংকার, এই পাঁচ পাপ ধুয়ে দেয়। এমন 108টি দানার মালা ধ্যান ও মন্ত্র জপে ব্যবহার করা হয়, এবং তা শান্তি ও সুস্বাস্থ্য এনে দেয়।</translation>
     </message>
     <message>
         <source>Jupiter</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>1.Clean them with brushes that have soft bristles.</source>
-        <translation>1.নরম লোমের ব্রাশ দিয়ে এগুলি পরিষ্কার করুন।</translation>
+        <translation>1.নরম ব্রাশ দিয়ে এগুলি পরিষ্কার করুন।</translation>
     </message>
     <message>
         <source>2.Oil the beads regularly with mustard oil.</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Earth</source>
-        <translation>পৃথ্বী</translation>
+        <translation>মাটি</translation>
     </message>
     <message>
         <source>Green</source>
@@ -1375,7 +1375,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>দান করুন (&amp;D)</translation>
+        <translation>অনুদান দিন (&amp;D)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
@@ -1689,7 +1689,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Earth</source>
-        <translation>পৃথ্বী</translation>
+        <translation>মাটি</translation>
     </message>
     <message>
         <source>Neptune and Jupiter</source>
@@ -1785,7 +1785,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>দান করুন (&amp;D)</translation>
+        <translation>অনুদান দিন (&amp;D)</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>

@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>This is the symbol of Lord Brahma, Vishnu and Mahesh, and it is also linked with Agni, the god of fire. It burns away past mistakes and brings relief from mental illness, guilt and sadness. The wearer becomes more confident and finds lasting happiness. It also sharpens the mind and grants wisdom to those who seek it.</source>
-        <translation>તે ભગવાન બ્રહ્મા, વિષ્ણુ અને મહેશનું પ્રતીક છે, અને તેનો સંબંધ અગ્નિ દેવ સાથે પણ છે. તે ભૂતકાળની ભૂલોને બાળીને ભસ્મ કરે છે અને માનસિક બીમારી, અપરાધભાવ અને ઉદાસીમાંથી રાહત અપાવે છે. તેને ધારણ કરનાર વધુ આત્મવિશ્વાસુ બને છે અને તેને સ્થાયી સુખ મળે છે. તે બુદ્ધિને પણ તેજ કરે છે અને જ્ઞાન શોધનારાઓને જ્ઞાન આપે છે.</translation>
+        <translation>તે ભગવાન બ્રહ્મા, વિષ્ણુ અને મહેશનું પ્રતીક છે, અને તેનો સંબંધ અગ્નિદેવ સાથે પણ છે. તે ભૂતકાળની ભૂલોને બાળીને ભસ્મ કરે છે અને માનસિક બીમારી, અપરાધભાવ અને ઉદાસીમાંથી રાહત અપાવે છે. તેને ધારણ કરનાર વધુ આત્મવિશ્વાસુ બને છે અને તેને સ્થાયી સુખ મળે છે. તે બુદ્ધિને પણ તેજ કરે છે અને જ્ઞાન શોધનારાઓને જ્ઞાન આપે છે.</translation>
     </message>
     <message>
         <source>Mars</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>God Agni</source>
-        <translation>અગ્નિ દેવ</translation>
+        <translation>અગ્નિદેવ</translation>
     </message>
     <message>
         <source>Aum Kleem Namah, Om Namah Shivaya</source>
@@ -529,11 +529,11 @@
     </message>
     <message>
         <source>This bead is good for people who are in public office, government service or business. It is blessed by the Sun and gives the wearer the radiance and confidence to rule. It guards them against enemies and accidents and brings material gains.</source>
-        <translation>આ રુદ્રાક્ષ જાહેર હોદ્દા, સરકારી નોકરી કે વ્યવસાય સાથે સંકળાયેલા લોકો માટે સારો છે. તેના પર સૂર્ય દેવની કૃપા છે, અને તે ધારણ કરનારને શાસન કરવાનું તેજ અને આત્મવિશ્વાસ આપે છે. તે શત્રુઓ અને અકસ્માતોથી રક્ષણ કરે છે અને ભૌતિક લાભ અપાવે છે.</translation>
+        <translation>આ રુદ્રાક્ષ જાહેર હોદ્દા, સરકારી નોકરી કે વ્યવસાય સાથે સંકળાયેલા લોકો માટે સારો છે. તેના પર સૂર્યદેવની કૃપા છે, અને તે ધારણ કરનારને શાસન કરવાનું તેજ અને આત્મવિશ્વાસ આપે છે. તે શત્રુઓ અને અકસ્માતોથી રક્ષણ કરે છે અને ભૌતિક લાભ અપાવે છે.</translation>
     </message>
     <message>
         <source>Lord Sun</source>
-        <translation>સૂર્ય દેવ</translation>
+        <translation>સૂર્યદેવ</translation>
     </message>
     <message>
         <source>Aum Kraum Ksaum Raum Namah, Shree Suryay Namah</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>Brown</source>
-        <translation>કથ્થાઈ</translation>
+        <translation>કથ્થઈ</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -1465,7 +1465,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation>નકારાત્મક ગુણો</translation>
+        <translation>અવગુણો</translation>
     </message>
 </context>
 <context>
@@ -1665,11 +1665,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar Results</source>
-        <translation>Beadstar પરિણામ</translation>
+        <translation>Beadstar ફળાદેશ</translation>
     </message>
     <message>
         <source>Beadstar results</source>
-        <translation>Beadstar પરિણામ</translation>
+        <translation>Beadstar ફળાદેશ</translation>
     </message>
     <message>
         <source>Reading report</source>
@@ -1725,7 +1725,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Negative traits</source>
-        <translation>નકારાત્મક ગુણો</translation>
+        <translation>અવગુણો</translation>
     </message>
     <message>
         <source>Offers</source>

@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>पुखराज</translation>
+        <translation>टोपाज़</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Violet</source>
-        <translation>बनफ़शी</translation>
+        <translation>हल्का बैंगनी</translation>
     </message>
     <message>
         <source>Amethyst</source>
@@ -1264,7 +1264,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar gives you the benefits of using Rudraksha beads chosen for your sun sign, with your sign&apos;s full profile and care guidance. Enter your name and birth date for a reading that you can save and reopen.</source>
-        <translation>Beadstar आपकी सूर्य राशि के अनुसार चुने गए रुद्राक्ष के लाभ बताता है, साथ में आपकी राशि का पूरा विवरण और देखभाल के निर्देश भी। अपना नाम और जन्म तिथि दर्ज करके फलादेश पाएँ, जिसे आप सहेजकर दोबारा खोल सकते हैं।</translation>
+        <translation>Beadstar आपकी पाश्चात्य सूर्य राशि के अनुसार चुने गए रुद्राक्ष के लाभ बताता है, साथ में आपकी राशि का पूरा विवरण और देखभाल के निर्देश भी। अपना नाम और जन्म तिथि दर्ज करके फलादेश पाएँ, जिसे आप सहेजकर दोबारा खोल सकते हैं।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business with a fully branded copy of this software, sold under your firm&apos;s name.</source>
@@ -1665,11 +1665,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar Results</source>
-        <translation>Beadstar परिणाम</translation>
+        <translation>Beadstar फलादेश</translation>
     </message>
     <message>
         <source>Beadstar results</source>
-        <translation>Beadstar परिणाम</translation>
+        <translation>Beadstar फलादेश</translation>
     </message>
     <message>
         <source>Reading report</source>
@@ -1677,7 +1677,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Sun sign details</source>
-        <translation>सूर्य राशि विवरण</translation>
+        <translation>पाश्चात्य सूर्य राशि विवरण</translation>
     </message>
     <message>
         <source>Sun sign picture</source>

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Lord Shiva</source>
-        <translation>ಶಿವ</translation>
+        <translation>ಪರಮಶಿವ</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, Sympathetic Nervous System, Saliva</source>
-        <translation>ಸ್ತನಗಳು, ಹೊಟ್ಟೆ, ದುಗ್ಧರಸ ವ್ಯವಸ್ಥೆ, ರಕ್ತವನ್ನು ಹೊರತುಪಡಿಸಿದ ದೇಹದ್ರವಗಳು, ಬೆವರು, ಅನುವೇದನಾ ನರಮಂಡಲ, ಲಾಲಾರಸ</translation>
+        <translation>ಸ್ತನಗಳು, ಹೊಟ್ಟೆ, ದುಗ್ಧರಸ ವ್ಯವಸ್ಥೆ, ರಕ್ತವನ್ನು ಹೊರತುಪಡಿಸಿದ ದೇಹದ್ರವಗಳು, ಬೆವರು, ಸಿಂಪಥೆಟಿಕ್ ನರಮಂಡಲ, ಲಾಲಾರಸ</translation>
     </message>
     <message>
         <source>Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye Problems, Mental Instability, Hysteria, Intestinal Disorder</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Lord Kartikeya</source>
-        <translation>ಕಾರ್ತಿಕೇಯ</translation>
+        <translation>ಶ್ರೀ ಕಾರ್ತಿಕೇಯ</translation>
     </message>
     <message>
         <source>Aum Hreem Hum Namah</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Lord Ganesh</source>
-        <translation>ಗಣೇಶ</translation>
+        <translation>ಶ್ರೀ ಗಣೇಶ</translation>
     </message>
     <message>
         <source>Aum Hum Namah, Om Ganeshaya Namah</source>
@@ -501,11 +501,11 @@
     </message>
     <message>
         <source>This bead is also known as the &apos;Ekadash Rudra&apos; bead, as it stands for the eleven forms of Lord Shiva. It is blessed by Lord Hanuman and gives the wearer great courage, strength and self-confidence. It sharpens judgment and helps in making wise decisions. It is also believed to free the wearer from addictions and harmful habits and to protect against accidents.</source>
-        <translation>ಈ ರುದ್ರಾಕ್ಷಿಯು ಶಿವನ ಹನ್ನೊಂದು ರೂಪಗಳನ್ನು ಪ್ರತಿನಿಧಿಸುವುದರಿಂದ ಇದನ್ನು &apos;ಏಕಾದಶ ರುದ್ರ&apos; ರುದ್ರಾಕ್ಷಿ ಎಂದೂ ಕರೆಯುತ್ತಾರೆ. ಇದಕ್ಕೆ ಹನುಮಂತನ ಅನುಗ್ರಹವಿದೆ, ಮತ್ತು ಇದು ಧರಿಸಿದವರಿಗೆ ಅಪಾರ ಧೈರ್ಯ, ಬಲ ಮತ್ತು ಆತ್ಮವಿಶ್ವಾಸವನ್ನು ನೀಡುತ್ತದೆ. ಇದು ವಿವೇಚನಾಶಕ್ತಿಯನ್ನು ಹರಿತಗೊಳಿಸುತ್ತದೆ ಮತ್ತು ವಿವೇಕಯುತ ನಿರ್ಧಾರಗಳನ್ನು ತೆಗೆದುಕೊಳ್ಳಲು ನೆರವಾಗುತ್ತದೆ. ಇದು ಧರಿಸಿದವರನ್ನು ವ್ಯಸನಗಳು ಮತ್ತು ಹಾನಿಕಾರಕ ಅಭ್ಯಾಸಗಳಿಂದ ಮುಕ್ತಗೊಳಿಸುತ್ತದೆ ಹಾಗೂ ಅಪಘಾತಗಳಿಂದ ರಕ್ಷಿಸುತ್ತದೆ ಎಂದೂ ನಂಬಲಾಗಿದೆ.</translation>
+        <translation>ಈ ರುದ್ರಾಕ್ಷಿಯು ಶಿವನ ಹನ್ನೊಂದು ರೂಪಗಳನ್ನು ಪ್ರತಿನಿಧಿಸುವುದರಿಂದ ಇದನ್ನು &apos;ಏಕಾದಶ ರುದ್ರ&apos; ರುದ್ರಾಕ್ಷಿ ಎಂದೂ ಕರೆಯುತ್ತಾರೆ. ಇದಕ್ಕೆ ಶ್ರೀ ಆಂಜನೇಯನ ಅನುಗ್ರಹವಿದೆ, ಮತ್ತು ಇದು ಧರಿಸಿದವರಿಗೆ ಅಪಾರ ಧೈರ್ಯ, ಬಲ ಮತ್ತು ಆತ್ಮವಿಶ್ವಾಸವನ್ನು ನೀಡುತ್ತದೆ. ಇದು ವಿವೇಚನಾಶಕ್ತಿಯನ್ನು ಹರಿತಗೊಳಿಸುತ್ತದೆ ಮತ್ತು ವಿವೇಕಯುತ ನಿರ್ಧಾರಗಳನ್ನು ತೆಗೆದುಕೊಳ್ಳಲು ನೆರವಾಗುತ್ತದೆ. ಇದು ಧರಿಸಿದವರನ್ನು ವ್ಯಸನಗಳು ಮತ್ತು ಹಾನಿಕಾರಕ ಅಭ್ಯಾಸಗಳಿಂದ ಮುಕ್ತಗೊಳಿಸುತ್ತದೆ ಹಾಗೂ ಅಪಘಾತಗಳಿಂದ ರಕ್ಷಿಸುತ್ತದೆ ಎಂದೂ ನಂಬಲಾಗಿದೆ.</translation>
     </message>
     <message>
         <source>Lord Hanuman</source>
-        <translation>ಹನುಮಂತ</translation>
+        <translation>ಶ್ರೀ ಆಂಜನೇಯ</translation>
     </message>
     <message>
         <source>Aum Hreem Hum Namah.Om Shree Rudray Namah</source>

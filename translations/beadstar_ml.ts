@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>A saved reading is opened in the program&apos;s windows, not with --name.</source>
-        <translation>സേവ് ചെയ്ത ഫലം പ്രോഗ്രാമിന്റെ ജാലകങ്ങളിലാണ് തുറക്കുക, --name ഉപയോഗിച്ചല്ല.</translation>
+        <translation>സേവ് ചെയ്ത ഫലം പ്രോഗ്രാമിന്റെ വിൻഡോകളിലാണ് തുറക്കുക, --name ഉപയോഗിച്ചല്ല.</translation>
     </message>
     <message>
         <source>The reading was not written: %1</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The language of the reading and the windows: %1.</source>
-        <translation>ഫലത്തിന്റെയും ജാലകങ്ങളുടെയും ഭാഷ: %1.</translation>
+        <translation>ഫലത്തിന്റെയും വിൻഡോകളുടെയും ഭാഷ: %1.</translation>
     </message>
     <message>
         <source>Beadstar does not speak &quot;%1&quot;; it speaks %2.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Cannot show the windows: %1; without a display, beadstar --name NAME --birth-date YYYY-MM-DD prints a reading as text, with --pdf FILE added writes it as a PDF file, and with --png FILE added as a picture.</source>
-        <translation>ജാലകങ്ങൾ കാണിക്കാനാകുന്നില്ല: %1; ഡിസ്പ്ലേ ഇല്ലാതെ beadstar --name NAME --birth-date YYYY-MM-DD ഫലം ടെക്സ്റ്റായി കാണിക്കുന്നു, --pdf FILE ചേർത്താൽ അത് PDF ഫയലായും --png FILE ചേർത്താൽ ചിത്രമായും എഴുതുന്നു.</translation>
+        <translation>വിൻഡോകൾ കാണിക്കാനാകുന്നില്ല: %1; ഡിസ്പ്ലേ ഇല്ലാതെ beadstar --name NAME --birth-date YYYY-MM-DD ഫലം ടെക്സ്റ്റായി കാണിക്കുന്നു, --pdf FILE ചേർത്താൽ അത് PDF ഫയലായും --png FILE ചേർത്താൽ ചിത്രമായും എഴുതുന്നു.</translation>
     </message>
 </context>
 <context>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>One Mukhi Rudraksha</source>
-        <translation>ഒരു മുഖി രുദ്രാക്ഷം</translation>
+        <translation>ഏകമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This is also known as Chandramukhi rudraksha as it is shaped like a half moon. The round one mukhi bead is truly rare, and the half moon form is the one most often worn. It is the symbol of Lord Shiva, the Supreme Creator, and stands for pure consciousness. The wearer gains a deep interest in spirituality and meditation and slowly rises above worldly desires and fears. It is believed to bring prosperity, wealth and respect, while teaching detachment from the things which money can buy.</source>
-        <translation>അർധചന്ദ്രന്റെ ആകൃതിയുള്ളതിനാൽ ഇത് ചന്ദ്രമുഖി രുദ്രാക്ഷം എന്നും അറിയപ്പെടുന്നു. ഉരുണ്ട ഒരു മുഖി മണി അത്യപൂർവമാണ്; സാധാരണയായി ധരിക്കുന്നത് അർധചന്ദ്രാകൃതിയിലുള്ളതാണ്. ഇത് പരമസ്രഷ്ടാവായ ശിവഭഗവാന്റെ പ്രതീകമാണ്; ശുദ്ധബോധത്തെ സൂചിപ്പിക്കുന്നു. ഇത് ധരിക്കുന്നയാൾക്ക് ആത്മീയതയിലും ധ്യാനത്തിലും ആഴമേറിയ താൽപര്യം ഉണ്ടാകുന്നു; ക്രമേണ ലൗകികമായ ആഗ്രഹങ്ങളെയും ഭയങ്ങളെയും മറികടന്ന് ഉയരുന്നു. ഇത് ഐശ്വര്യവും സമ്പത്തും ആദരവും നൽകുമെന്നും, അതോടൊപ്പം പണംകൊണ്ട് വാങ്ങാവുന്നവയോട് വിരക്തി പഠിപ്പിക്കുമെന്നും വിശ്വസിക്കപ്പെടുന്നു.</translation>
+        <translation>അർധചന്ദ്രന്റെ ആകൃതിയുള്ളതിനാൽ ഇത് ചന്ദ്രമുഖി രുദ്രാക്ഷം എന്നും അറിയപ്പെടുന്നു. ഉരുണ്ട ഏകമുഖ മണി അത്യപൂർവമാണ്; സാധാരണയായി ധരിക്കുന്നത് അർധചന്ദ്രാകൃതിയിലുള്ളതാണ്. ഇത് പരമസ്രഷ്ടാവായ ശിവഭഗവാന്റെ പ്രതീകമാണ്; ശുദ്ധബോധത്തെ സൂചിപ്പിക്കുന്നു. ഇത് ധരിക്കുന്നയാൾക്ക് ആത്മീയതയിലും ധ്യാനത്തിലും ആഴമേറിയ താൽപര്യം ഉണ്ടാകുന്നു; ക്രമേണ ലൗകികമായ ആഗ്രഹങ്ങളെയും ഭയങ്ങളെയും മറികടന്ന് ഉയരുന്നു. ഇത് ഐശ്വര്യവും സമ്പത്തും ആദരവും നൽകുമെന്നും, അതോടൊപ്പം പണംകൊണ്ട് വാങ്ങാവുന്നവയോട് വിരക്തി പഠിപ്പിക്കുമെന്നും വിശ്വസിക്കപ്പെടുന്നു.</translation>
     </message>
     <message>
         <source>Sun</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Two Mukhi Rudraksha</source>
-        <translation>രണ്ട് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>രണ്ടുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead should be worn by people who face difficult relationships with a partner, a parent or a friend. It represents the union of Lord Shiva and Parvati and brings harmony between two people. It helps those who suffer from sleeplessness to find restful nights and a calmer mind. Kept in the home, it strengthens family unity and brings husband and wife closer together.</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>Take three beads of 2 mukhi rudraksha and tie them on a red thread. Touch them to the idols of Lord Shiva and Parvati by chanting the mantra and then wear them around your neck.</source>
-        <translation>2 മുഖി രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ ശിവഭഗവാന്റെയും പാർവതീദേവിയുടെയും വിഗ്രഹങ്ങളിൽ തൊടുവിച്ച ശേഷം കഴുത്തിൽ ധരിക്കുക.</translation>
+        <translation>2 മുഖ രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ ശിവഭഗവാന്റെയും പാർവതീദേവിയുടെയും വിഗ്രഹങ്ങളിൽ തൊടുവിച്ച ശേഷം കഴുത്തിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Three Mukhi Rudraksha</source>
-        <translation>മൂന്ന് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>മൂന്നുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This is the symbol of Lord Brahma, Vishnu and Mahesh, and it is also linked with Agni, the god of fire. It burns away past mistakes and brings relief from mental illness, guilt and sadness. The wearer becomes more confident and finds lasting happiness. It also sharpens the mind and grants wisdom to those who seek it.</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Take three beads of 3 mukhi rudraksha, wash it with Ganga Jal and unboiled milk. Wear them around your neck by chanting the mantra.</source>
-        <translation>3 മുഖി രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ഗംഗാജലത്തിലും കാച്ചാത്ത പാലിലും കഴുകുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ കഴുത്തിൽ ധരിക്കുക.</translation>
+        <translation>3 മുഖ രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ഗംഗാജലത്തിലും കാച്ചാത്ത പാലിലും കഴുകുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ കഴുത്തിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Four Mukhi Rudraksha</source>
-        <translation>നാല് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>നാലുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is said to be a remedy for the ill effects of Mercury. It stands for Lord Brahma, the creator, and the four Vedas. It is very good for students and teachers, as it improves memory, learning and speech. Writers and scientists also benefit from it. It encourages logical thinking and clear expression and helps the wearer overcome dullness of mind.</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Take three beads of 4 mukhi rudraksha, wash it with Ganga Jal and unboiled milk and then paint it with sandalwood paste. Wear them around your neck by chanting the mantra.</source>
-        <translation>4 മുഖി രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ഗംഗാജലത്തിലും കാച്ചാത്ത പാലിലും കഴുകിയ ശേഷം ചന്ദനം പുരട്ടുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ കഴുത്തിൽ ധരിക്കുക.</translation>
+        <translation>4 മുഖ രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ഗംഗാജലത്തിലും കാച്ചാത്ത പാലിലും കഴുകിയ ശേഷം ചന്ദനം പുരട്ടുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ കഴുത്തിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Five Mukhi Rudraksha</source>
-        <translation>അഞ്ച് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>അഞ്ചുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This is the most common rudraksh. This bead represents Kalagni Rudra, a form of Lord Shiva, and its five faces stand for the five elements of earth, water, fire, air and ether. It is believed to wash away the five sins of lust, anger, greed, attachment and ego. A rosary of 108 such beads is used for meditation and the chanting of mantras, and brings peace and good health.</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>Take five beads of 5 mukhi rudraksha and tie them on a red thread. Touch them to the Shivalinga by chanting the mantra and then wear them around your neck.</source>
-        <translation>5 മുഖി രുദ്രാക്ഷത്തിന്റെ അഞ്ചു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ ശിവലിംഗത്തിൽ തൊടുവിച്ച ശേഷം കഴുത്തിൽ ധരിക്കുക.</translation>
+        <translation>5 മുഖ രുദ്രാക്ഷത്തിന്റെ അഞ്ചു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. മന്ത്രം ജപിച്ചുകൊണ്ട് അവ ശിവലിംഗത്തിൽ തൊടുവിച്ച ശേഷം കഴുത്തിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Six Mukhi Rudraksha</source>
-        <translation>ആറ് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>ആറുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is said to be a remedy for the ill effects of Venus. It improves relationships and brings love, trust and harmony to married life. It also awakens creativity and helps artists, designers and performers.</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Take three beads of 6 mukhi rudraksha and tie them on a red thread. You can wear them on your right hand.</source>
-        <translation>6 മുഖി രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. ഇവ വലതുകൈയിൽ ധരിക്കാം.</translation>
+        <translation>6 മുഖ രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. ഇവ വലതുകൈയിൽ ധരിക്കാം.</translation>
     </message>
     <message>
         <source>Seven Mukhi Rudraksha</source>
-        <translation>ഏഴ് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>ഏഴുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is said to be a remedy for the ill effects of Saturn. It is blessed by Goddess Mahalaxmi, the giver of riches, and protects the health of the wearer. It is believed to bring name and fame, steady wealth and good fortune in business and trade.</source>
@@ -405,11 +405,11 @@
     </message>
     <message>
         <source>Take three beads of 7 mukhi rudraksha and tie them on a red thread. Wear them around your neck or keep in your locker.</source>
-        <translation>7 മുഖി രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. ഇവ കഴുത്തിൽ ധരിക്കുകയോ നിങ്ങളുടെ പണപ്പെട്ടിയിൽ സൂക്ഷിക്കുകയോ ചെയ്യുക.</translation>
+        <translation>7 മുഖ രുദ്രാക്ഷത്തിന്റെ മൂന്നു മണികൾ എടുത്ത് ചുവന്ന നൂലിൽ കെട്ടുക. ഇവ കഴുത്തിൽ ധരിക്കുകയോ നിങ്ങളുടെ പണപ്പെട്ടിയിൽ സൂക്ഷിക്കുകയോ ചെയ്യുക.</translation>
     </message>
     <message>
         <source>Eight Mukhi Rudraksha</source>
-        <translation>എട്ട് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>എട്ടുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is said to be a remedy for the ill effects of Rahu. It is blessed by Lord Ganesh, the remover of obstacles. It brings stability of mind and clears confusion, doubt and fear. It also protects its wearer from litigation, from hidden enemies and from needless delays in success.</source>
@@ -437,11 +437,11 @@
     </message>
     <message>
         <source>Wear only one bead of 8 mukhi rudraksh on thread / gold / silver.</source>
-        <translation>8 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം നൂലിൽ / സ്വർണത്തിൽ / വെള്ളിയിൽ ധരിക്കുക.</translation>
+        <translation>8 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം നൂലിൽ / സ്വർണത്തിൽ / വെള്ളിയിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Nine Mukhi Rudraksha</source>
-        <translation>ഒൻപത് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>ഒൻപതുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead improves mental activity. This bead controls the nine senses and is blessed by the nine forms of Goddess Durga, who grant the wearer power, courage and fearlessness. It improves concentration and steadies a wandering mind. It also reduces the ill effects of Ketu and brings success in every new endeavor.</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>Wear only one bead of 9 mukhi rudraksh capped with gold or silver on a red thread.</source>
-        <translation>9 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
+        <translation>9 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Ten Mukhi Rudraksha</source>
-        <translation>പത്ത് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>പത്തുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead has a strong effect to overcome misfortunes and the ill effects of all nine planets. It is blessed by Lord Vishnu, the preserver, and protects the wearer from evil, black magic and bad dreams. It also brings courage and peace of mind in difficult times.</source>
@@ -493,11 +493,11 @@
     </message>
     <message>
         <source>Wear only one bead of 10 mukhi rudraksh capped with gold or silver on a red thread.</source>
-        <translation>10 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
+        <translation>10 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Eleven Mukhi Rudraksha</source>
-        <translation>പതിനൊന്ന് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>പതിനൊന്നുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is also known as the &apos;Ekadash Rudra&apos; bead, as it stands for the eleven forms of Lord Shiva. It is blessed by Lord Hanuman and gives the wearer great courage, strength and self-confidence. It sharpens judgment and helps in making wise decisions. It is also believed to free the wearer from addictions and harmful habits and to protect against accidents.</source>
@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>Wear only one bead of 11 mukhi rudraksh capped with gold or silver on a red thread after touching to Shivalinga with chanting of mantra.</source>
-        <translation>11 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി, മന്ത്രം ജപിച്ചുകൊണ്ട് ശിവലിംഗത്തിൽ തൊടുവിച്ച ശേഷം ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
+        <translation>11 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി, മന്ത്രം ജപിച്ചുകൊണ്ട് ശിവലിംഗത്തിൽ തൊടുവിച്ച ശേഷം ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Twelve Mukhi Rudraksha</source>
-        <translation>പന്ത്രണ്ട് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>പന്ത്രണ്ടുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is good for people who are in public office, government service or business. It is blessed by the Sun and gives the wearer the radiance and confidence to rule. It guards them against enemies and accidents and brings material gains.</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>Wear only one bead of 12 mukhi rudraksh capped with gold or silver on a red thread with chanting of mantra.</source>
-        <translation>12 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി, മന്ത്രം ജപിച്ചുകൊണ്ട് ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
+        <translation>12 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി, മന്ത്രം ജപിച്ചുകൊണ്ട് ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Thirteen Mukhi Rudraksha</source>
-        <translation>പതിമൂന്ന് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>പതിമൂന്നുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is significant of love, beauty and attraction. It is blessed by Lord Kamadeva, the god of love, and makes the wearer charming and attractive to others. It is believed to have great curing powers and to give authority and success to those in the arts, in business and in public life.</source>
@@ -569,15 +569,15 @@
     </message>
     <message>
         <source>Wear only one bead of 13 mukhi rudraksh on a red thread after washing with spring water or unboiled milk with chanting of mantra.</source>
-        <translation>13 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം, മന്ത്രം ജപിച്ചുകൊണ്ട് ഉറവവെള്ളത്തിലോ കാച്ചാത്ത പാലിലോ കഴുകിയ ശേഷം ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
+        <translation>13 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം, മന്ത്രം ജപിച്ചുകൊണ്ട് ഉറവവെള്ളത്തിലോ കാച്ചാത്ത പാലിലോ കഴുകിയ ശേഷം ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>Fourteen Mukhi Rudraksha</source>
-        <translation>പതിനാല് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>പതിനാലുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead is said to be a remedy for the ill effects of Saturn. It is also known as Deva Mani, the divine gem, and is believed to come from the third eye of Lord Shiva. It is very helpful in brain illnesses and keeps the mind clear and alert. It awakens the sixth sense and the power of visualization, so the wearer can foresee events and make the best decisions. It brings an end to family disputes and creates lasting peace at home. It also protects the wearer from danger, misfortune and negative energy.</source>
-        <translation>ശനിയുടെ ദോഷഫലങ്ങൾക്കുള്ള പരിഹാരമാണ് ഈ മണി എന്ന് പറയപ്പെടുന്നു. ഇത് ദിവ്യരത്നം എന്നർഥമുള്ള ദേവമണി എന്നും അറിയപ്പെടുന്നു; ശിവഭഗവാന്റെ മൂന്നാം കണ്ണിൽനിന്ന് ഉത്ഭവിച്ചതാണെന്ന് വിശ്വസിക്കപ്പെടുന്നു. മസ്തിഷ്കരോഗങ്ങളിൽ ഇത് ഏറെ സഹായകമാണ്; മനസ്സിനെ തെളിഞ്ഞതും ജാഗ്രതയുള്ളതുമായി നിലനിർത്തുന്നു. ഇത് ആറാം ഇന്ദ്രിയത്തെയും ഭാവനാശക്തിയെയും ഉണർത്തുന്നു; അതിനാൽ ധരിക്കുന്നയാൾക്ക് സംഭവങ്ങൾ മുൻകൂട്ടി കാണാനും ഏറ്റവും നല്ല തീരുമാനങ്ങൾ എടുക്കാനും കഴിയുന്നു. ഇത് കുടുംബകലഹങ്ങൾ അവസാനിപ്പിക്കുകയും വീട്ടിൽ നിലനിൽക്കുന്ന സമാധാനം സൃഷ്ടിക്കുകയും ചെയ്യുന്നു. അപകടം, ദൗർഭാഗ്യം, നെഗറ്റീവ് ഊർജം എന്നിവയിൽനിന്നും ഇത് ധരിക്കുന്നയാളെ സംരക്ഷിക്കുന്നു.</translation>
+        <translation>ശനിയുടെ ദോഷഫലങ്ങൾക്കുള്ള പരിഹാരമാണ് ഈ മണി എന്ന് പറയപ്പെടുന്നു. ഇത് ദിവ്യരത്നം എന്നർഥമുള്ള ദേവമണി എന്നും അറിയപ്പെടുന്നു; ശിവഭഗവാന്റെ മൂന്നാം കണ്ണിൽനിന്ന് ഉത്ഭവിച്ചതാണെന്ന് വിശ്വസിക്കപ്പെടുന്നു. മസ്തിഷ്കരോഗങ്ങളിൽ ഇത് ഏറെ സഹായകമാണ്; മനസ്സിനെ തെളിഞ്ഞതും ജാഗ്രതയുള്ളതുമായി നിലനിർത്തുന്നു. ഇത് ആറാം ഇന്ദ്രിയത്തെയും ഭാവനാശക്തിയെയും ഉണർത്തുന്നു; അതിനാൽ ധരിക്കുന്നയാൾക്ക് സംഭവങ്ങൾ മുൻകൂട്ടി കാണാനും ഏറ്റവും നല്ല തീരുമാനങ്ങൾ എടുക്കാനും കഴിയുന്നു. ഇത് കുടുംബകലഹങ്ങൾ അവസാനിപ്പിക്കുകയും വീട്ടിൽ നിലനിൽക്കുന്ന സമാധാനം സൃഷ്ടിക്കുകയും ചെയ്യുന്നു. അപകടം, ദൗർഭാഗ്യം, ദുഷ്ടോർജം എന്നിവയിൽനിന്നും ഇത് ധരിക്കുന്നയാളെ സംരക്ഷിക്കുന്നു.</translation>
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands</source>
@@ -589,11 +589,11 @@
     </message>
     <message>
         <source>Wear only one bead of 14 mukhi rudraksh capped with gold or silver on a red thread or keep in the place of worship.</source>
-        <translation>14 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി ചുവന്ന നൂലിൽ ധരിക്കുകയോ പൂജാമുറിയിൽ സൂക്ഷിക്കുകയോ ചെയ്യുക.</translation>
+        <translation>14 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി ചുവന്ന നൂലിൽ ധരിക്കുകയോ പൂജാമുറിയിൽ സൂക്ഷിക്കുകയോ ചെയ്യുക.</translation>
     </message>
     <message>
         <source>Fifteen Mukhi Rudraksha</source>
-        <translation>പതിനഞ്ച് മുഖി രുദ്രാക്ഷം</translation>
+        <translation>പതിനഞ്ചുമുഖ രുദ്രാക്ഷം</translation>
     </message>
     <message>
         <source>This bead improves your intuitive and psychic thinking. It fills the wearer with energy and helps them speak clearly and with ease.</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Wear only one bead of 15 mukhi rudraksh capped with gold or silver on a red thread after touching to a Shivaling with chanting of mantra.</source>
-        <translation>15 മുഖി രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി, മന്ത്രം ജപിച്ചുകൊണ്ട് ശിവലിംഗത്തിൽ തൊടുവിച്ച ശേഷം ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
+        <translation>15 മുഖ രുദ്രാക്ഷത്തിന്റെ ഒരു മണി മാത്രം സ്വർണത്തിലോ വെള്ളിയിലോ കെട്ടി, മന്ത്രം ജപിച്ചുകൊണ്ട് ശിവലിംഗത്തിൽ തൊടുവിച്ച ശേഷം ചുവന്ന നൂലിൽ ധരിക്കുക.</translation>
     </message>
     <message>
         <source>January</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>5.Keep them in the holy place of worship so that the whole house is filled with positive energy.</source>
-        <translation>5.വീടു മുഴുവൻ പോസിറ്റീവ് ഊർജം നിറയാൻ ഇവ പവിത്രമായ പൂജാമുറിയിൽ സൂക്ഷിക്കുക.</translation>
+        <translation>5.വീടു മുഴുവൻ ശുഭോർജം നിറയാൻ ഇവ പവിത്രമായ പൂജാമുറിയിൽ സൂക്ഷിക്കുക.</translation>
     </message>
     <message>
         <source>Dont &apos;s  for keeping Rudraksh</source>

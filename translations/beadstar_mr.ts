@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>पुष्कराज</translation>
+        <translation>टोपाझ</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Purple</source>
-        <translation>वांगी</translation>
+        <translation>जांभळा</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Violet</source>
-        <translation>जांभळा</translation>
+        <translation>फिकट जांभळा</translation>
     </message>
     <message>
         <source>Amethyst</source>
@@ -1665,11 +1665,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar Results</source>
-        <translation>Beadstar निकाल</translation>
+        <translation>Beadstar फलादेश</translation>
     </message>
     <message>
         <source>Beadstar results</source>
-        <translation>Beadstar निकाल</translation>
+        <translation>Beadstar फलादेश</translation>
     </message>
     <message>
         <source>Reading report</source>

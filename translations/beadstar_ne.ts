@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>पुखराज</translation>
+        <translation>टोपाज</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Purple</source>
-        <translation>जामुनी</translation>
+        <translation>बैजनी</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>You are people with a traditional frame of mind who respect family, duty and the wisdom of experience. You are ambitious and hardworking, and you climb steadily toward your goals one step at a time. You are persevering and focused, and you do not expect success to come without effort. You are practical and responsible, so others often turn to you first to manage money, plans and people. You keep your word and take your commitments very seriously. Your dry sense of humor surprises those who know you only from a distance. You grow more relaxed and confident with age, and your later years are often your happiest. You are loyal to the few close friends you choose with care, and you build lasting things that others can rely on.</source>
-        <translation>तपाईं परम्परागत सोच भएका मानिस हुनुहुन्छ, जो परिवार, कर्तव्य र अनुभवबाट आएको बुद्धिको सम्मान गर्नुहुन्छ। तपाईं महत्त्वाकाङ्क्षी र मेहनती हुनुहुन्छ, र एक-एक खुड्किलो चढ्दै निरन्तर आफ्ना लक्ष्यतर्फ अघि बढ्नुहुन्छ। तपाईं लगनशील र एकाग्र हुनुहुन्छ, र मेहनतबिना सफलता मिल्छ भन्ने अपेक्षा गर्नुहुन्न। तपाईं व्यावहारिक र जिम्मेवार हुनुहुन्छ, त्यसैले पैसा, योजना र मानिसहरू सम्हाल्न अरूहरू प्रायः सबैभन्दा पहिले तपाईंतिरै फर्किन्छन्। तपाईं आफ्नो वचनमा अडिग रहनुहुन्छ र आफ्ना प्रतिबद्धतालाई निकै गम्भीरतापूर्वक लिनुहुन्छ। तपाईंको रुखो, चोटिलो हास्यले तपाईंलाई टाढाबाट मात्र चिन्नेहरूलाई अचम्मित पार्छ। उमेरसँगै तपाईं झन् सहज र आत्मविश्वासी हुँदै जानुहुन्छ, र प्रायः जीवनका पछिल्ला वर्षहरू नै तपाईंका सबैभन्दा सुखी वर्ष हुन्छन्। होसियारीपूर्वक छानेका आफ्ना थोरै नजिकका साथीहरूप्रति तपाईं वफादार रहनुहुन्छ, र अरूले भर पर्न सक्ने दिगो कुराहरू निर्माण गर्नुहुन्छ।</translation>
+        <translation>तपाईं परम्परागत सोच भएका मानिस हुनुहुन्छ, जो परिवार, कर्तव्य र अनुभवबाट आएको बुद्धिको सम्मान गर्नुहुन्छ। तपाईं महत्त्वाकाङ्क्षी र मेहनती हुनुहुन्छ, र एक-एक खुड्किलो चढ्दै निरन्तर आफ्ना लक्ष्यतर्फ अघि बढ्नुहुन्छ। तपाईं लगनशील र एकाग्र हुनुहुन्छ, र मेहनतबिना सफलता मिल्छ भन्ने अपेक्षा गर्नुहुन्न। तपाईं व्यावहारिक र जिम्मेवार हुनुहुन्छ, त्यसैले पैसा, योजना र मानिसहरू सम्हाल्न अरूहरू प्रायः सबैभन्दा पहिले तपाईंतिरै फर्किन्छन्। तपाईं आफ्नो वचनमा अडिग रहनुहुन्छ र आफ्ना प्रतिबद्धतालाई निकै गम्भीरतापूर्वक लिनुहुन्छ। तपाईंको गम्भीर मुद्रामा गरिने ठट्टाले तपाईंलाई टाढाबाट मात्र चिन्नेहरूलाई अचम्मित पार्छ। उमेरसँगै तपाईं झन् सहज र आत्मविश्वासी हुँदै जानुहुन्छ, र प्रायः जीवनका पछिल्ला वर्षहरू नै तपाईंका सबैभन्दा सुखी वर्ष हुन्छन्। होसियारीपूर्वक छानेका आफ्ना थोरै नजिकका साथीहरूप्रति तपाईं वफादार रहनुहुन्छ, र अरूले भर पर्न सक्ने दिगो कुराहरू निर्माण गर्नुहुन्छ।</translation>
     </message>
     <message>
         <source>You are very rigid in nature and not open to new ways of doing things. You can be pessimistic and expect the worst, which may stop you from taking the chances that would pay off. You work so hard that you often forget to rest or to enjoy the people around you. You may seem cold and distant to others, because you hide your feelings behind a serious face. You can be too concerned with status, titles and money, and you may judge others by what they have achieved. When things go wrong, you tend to blame yourself harshly and find it hard to let go.</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Violet</source>
-        <translation>बैजनी</translation>
+        <translation>हल्का बैजनी</translation>
     </message>
     <message>
         <source>Amethyst</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>You do not make friends very easily inspite of your friendly manner, because you keep people at arm&apos;s length. You can seem cool and detached, more interested in ideas than feelings. You are stubborn about your opinions and may refuse to listen once you believe you are right. You like to be different and may rebel just for the sake of it. You can be unpredictable, changing plans suddenly and confusing others. At times you care more about humanity as a whole than about the people closest to you. You dislike being told what to do and may resist rules even when they are sensible. Your need for freedom can make you hard to hold on to in a relationship.</source>
-        <translation>मिलनसार व्यवहार हुँदाहुँदै पनि तपाईं सजिलै साथी बनाउनुहुन्न, किनभने तपाईं मानिसहरूसँग एक दूरी कायम राख्नुहुन्छ। तपाईं रुखो र अलग-थलग देखिन सक्नुहुन्छ, र तपाईंलाई भावनाभन्दा विचारमा बढी रुचि हुन्छ। आफ्ना विचारका बारेमा तपाईं जिद्दी हुनुहुन्छ, र एक पटक आफ्नो कुरा सही हो भन्ने लागेपछि कसैको कुरा सुन्न अस्वीकार गर्न सक्नुहुन्छ। तपाईंलाई सबैभन्दा फरक देखिन मन पर्छ, र विरोधकै लागि पनि विद्रोह गर्न सक्नुहुन्छ। तपाईंबारे पहिल्यै केही भन्न गाह्रो हुन्छ, किनभने तपाईं अचानक योजना बदलेर अरूलाई अलमलमा पार्नुहुन्छ। कहिलेकाहीँ तपाईंलाई आफ्ना सबैभन्दा नजिकका मानिसभन्दा सम्पूर्ण मानवताको बढी चिन्ता हुन्छ। के गर्ने भनेर कसैले भनेको तपाईंलाई मन पर्दैन, र नियम उचित भए पनि तपाईं तिनको विरोध गर्न सक्नुहुन्छ। स्वतन्त्रताप्रतिको तपाईंको चाहनाले गर्दा कुनै सम्बन्धमा तपाईंलाई बाँधेर राख्न गाह्रो हुन सक्छ।</translation>
+        <translation>मिलनसार व्यवहार हुँदाहुँदै पनि तपाईं सजिलै साथी बनाउनुहुन्न, किनभने तपाईं मानिसहरूसँग एक दूरी कायम राख्नुहुन्छ। तपाईं उदासीन र अलग-थलग देखिन सक्नुहुन्छ, र तपाईंलाई भावनाभन्दा विचारमा बढी रुचि हुन्छ। आफ्ना विचारका बारेमा तपाईं जिद्दी हुनुहुन्छ, र एक पटक आफ्नो कुरा सही हो भन्ने लागेपछि कसैको कुरा सुन्न अस्वीकार गर्न सक्नुहुन्छ। तपाईंलाई सबैभन्दा फरक देखिन मन पर्छ, र विरोधकै लागि पनि विद्रोह गर्न सक्नुहुन्छ। तपाईंबारे पहिल्यै केही भन्न गाह्रो हुन्छ, किनभने तपाईं अचानक योजना बदलेर अरूलाई अलमलमा पार्नुहुन्छ। कहिलेकाहीँ तपाईंलाई आफ्ना सबैभन्दा नजिकका मानिसभन्दा सम्पूर्ण मानवताको बढी चिन्ता हुन्छ। के गर्ने भनेर कसैले भनेको तपाईंलाई मन पर्दैन, र नियम उचित भए पनि तपाईं तिनको विरोध गर्न सक्नुहुन्छ। स्वतन्त्रताप्रतिको तपाईंको चाहनाले गर्दा कुनै सम्बन्धमा तपाईंलाई बाँधेर राख्न गाह्रो हुन सक्छ।</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1264,7 +1264,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar gives you the benefits of using Rudraksha beads chosen for your sun sign, with your sign&apos;s full profile and care guidance. Enter your name and birth date for a reading that you can save and reopen.</source>
-        <translation>Beadstar ले तपाईंको पाश्चात्य सूर्य राशिअनुसार छानिएका रुद्राक्षका फाइदा बताउँछ, साथै तपाईंको राशिको पूरा विवरण र हेरचाहका निर्देशन पनि। आफ्नो नाम र जन्म मिति लेखेर फलादेश पाउनुहोस्, जुन तपाईं सेभ गरेर फेरि खोल्न सक्नुहुन्छ।</translation>
+        <translation>Beadstar ले तपाईंको पाश्चात्य सूर्य राशिअनुसार छानिएका रुद्राक्षका फाइदा बताउँछ, साथै तपाईंको राशिको पूरा विवरण र हेरचाहका निर्देशन पनि। आफ्नो नाम र जन्म मिति (ई.सं.) लेखेर फलादेश पाउनुहोस्, जुन तपाईं सेभ गरेर फेरि खोल्न सक्नुहुन्छ।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business with a fully branded copy of this software, sold under your firm&apos;s name.</source>
@@ -1323,7 +1323,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Year of birth</source>
-        <translation>जन्म वर्ष</translation>
+        <translation>जन्म वर्ष (ई.सं.)</translation>
     </message>
     <message>
         <source>&amp;Get My Beadstar Reading</source>
@@ -1665,11 +1665,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar Results</source>
-        <translation>Beadstar नतिजा</translation>
+        <translation>Beadstar फलादेश</translation>
     </message>
     <message>
         <source>Beadstar results</source>
-        <translation>Beadstar नतिजा</translation>
+        <translation>Beadstar फलादेश</translation>
     </message>
     <message>
         <source>Reading report</source>

@@ -161,7 +161,7 @@
     <name>Content</name>
     <message>
         <source>You like to be the center of attraction and feel most alive when others notice you. You are a born leader who takes charge and inspires people to follow. You are determined, and once you set a goal you pursue it with confidence until you reach it. Your warmth and pride make you stand out.</source>
-        <translation>ଆପଣ ଆକର୍ଷଣର କେନ୍ଦ୍ର ହେବାକୁ ଭଲ ପାଆନ୍ତି ଏବଂ ଅନ୍ୟମାନେ ଆପଣଙ୍କୁ ଲକ୍ଷ୍ୟ କଲେ ସବୁଠାରୁ ଅଧିକ ପ୍ରାଣବନ୍ତ ଅନୁଭବ କରନ୍ତି। ଆପଣ ଜନ୍ମଗତ ନେତା, ଯିଏ ଦାୟିତ୍ୱ ନିଅନ୍ତି ଏବଂ ଲୋକଙ୍କୁ ଆପଣଙ୍କ ପଛରେ ଚାଲିବାକୁ ପ୍ରେରଣା ଦିଅନ୍ତି। ଆପଣ ଦୃଢ଼ସଙ୍କଳ୍ପ, ଏବଂ ଥରେ ଲକ୍ଷ୍ୟ ସ୍ଥିର କଲେ ତାହା ହାସଲ ନହେବା ପର୍ଯ୍ୟନ୍ତ ଆତ୍ମବିଶ୍ୱାସର ସହ ତାହା ପଛରେ ଲାଗିରହନ୍ତି। ଆପଣଙ୍କ ଆନ୍ତରିକତା ଓ ଗର୍ବ ଆପଣଙ୍କୁ ସ୍ୱତନ୍ତ୍ର କରେ।</translation>
+        <translation>ଆପଣ ଆକର୍ଷଣର କେନ୍ଦ୍ର ହେବାକୁ ଭଲ ପାଆନ୍ତି ଏବଂ ଅନ୍ୟମାନେ ଆପଣଙ୍କୁ ଲକ୍ଷ୍ୟ କଲେ ସବୁଠାରୁ ଅଧିକ ପ୍ରାଣବନ୍ତ ଅନୁଭବ କରନ୍ତି। ଆପଣ ଜନ୍ମଗତ ନେତା, ଯିଏ ଦାୟିତ୍ୱ ନିଅନ୍ତି ଏବଂ ଲୋକଙ୍କୁ ଆପଣଙ୍କ ପଛରେ ଚାଲିବାକୁ ପ୍ରେରଣା ଦିଅନ୍ତି। ଆପଣ ଦୃଢ଼ସଙ୍କଳ୍ପ, ଏବଂ ଥରେ ଲକ୍ଷ୍ୟ ସ୍ଥିର କଲେ ତାହା ହାସଲ ନହେବା ପର୍ଯ୍ୟନ୍ତ ଆତ୍ମବିଶ୍ୱାସର ସହ ତାହା ପଛରେ ଲାଗିରହନ୍ତି। ଆପଣଙ୍କ ଆନ୍ତରିକତା ଓ ଆତ୍ମସମ୍ମାନ ଆପଣଙ୍କୁ ସ୍ୱତନ୍ତ୍ର କରେ।</translation>
     </message>
     <message>
         <source>You are the silent types who think before you speak and act. You are caring and helpful, and you quietly look after the needs of the people around you. You have a strong spiritual side and an artistic gift that shows in all that you create.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Depression, Schizophrenia, Psychosis, Blood Pressure, Menstruation, Mood Swings, Fever, Jaundice</source>
-        <translation>ଅବସାଦ, ସିଜୋଫ୍ରେନିଆ, ମନୋବିକାର, ରକ୍ତଚାପ, ଋତୁସ୍ରାବ, ମନୋଭାବର ଘନ ଘନ ପରିବର୍ତ୍ତନ, ଜ୍ୱର, ଜଣ୍ଡିସ</translation>
+        <translation>ଅବସାଦ, ସିଜୋଫ୍ରେନିଆ, ମନୋବିକାର, ରକ୍ତଚାପ, ଋତୁସ୍ରାବ ସମସ୍ୟା, ମନୋଭାବର ଘନ ଘନ ପରିବର୍ତ୍ତନ, ଜ୍ୱର, ଜଣ୍ଡିସ</translation>
     </message>
     <message>
         <source>Take three beads of 3 mukhi rudraksha, wash it with Ganga Jal and unboiled milk. Wear them around your neck by chanting the mantra.</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Skin Diseases, Fertility Problems, Thinking, Concentration</source>
-        <translation>ଚର୍ମରୋଗ, ପ୍ରଜନନ କ୍ଷମତା ସମସ୍ୟା, ଚିନ୍ତନ, ଏକାଗ୍ରତା</translation>
+        <translation>ଚର୍ମରୋଗ, ପ୍ରଜନନ କ୍ଷମତା ସମସ୍ୟା, ଚିନ୍ତାଶକ୍ତିର ଦୁର୍ବଳତା, ଏକାଗ୍ରତାର ଅଭାବ</translation>
     </message>
     <message>
         <source>Wear only one bead of 15 mukhi rudraksh capped with gold or silver on a red thread after touching to a Shivaling with chanting of mantra.</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>ପୁଖରାଜ</translation>
+        <translation>ଟୋପାଜ</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -1264,7 +1264,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar gives you the benefits of using Rudraksha beads chosen for your sun sign, with your sign&apos;s full profile and care guidance. Enter your name and birth date for a reading that you can save and reopen.</source>
-        <translation>Beadstar ଆପଣଙ୍କ ରାଶିର ପୂର୍ଣ୍ଣ ବିବରଣୀ ଓ ଯତ୍ନ ନେବାର ନିର୍ଦ୍ଦେଶ ସହିତ ଆପଣଙ୍କ ସୂର୍ଯ୍ୟ ରାଶି ପାଇଁ ବଛାଯାଇଥିବା ରୁଦ୍ରାକ୍ଷର ଉପକାରିତା ଜଣାଏ। ଆପଣଙ୍କ ନାମ ଓ ଜନ୍ମ ତାରିଖ ଦେଇ ଫଳାଫଳ ପାଆନ୍ତୁ, ଯାହାକୁ ଆପଣ ସେଭ କରି ପୁଣି ଖୋଲିପାରିବେ।</translation>
+        <translation>Beadstar ଆପଣଙ୍କ ରାଶିର ପୂର୍ଣ୍ଣ ବିବରଣୀ ଓ ଯତ୍ନ ନେବାର ନିର୍ଦ୍ଦେଶ ସହିତ ଆପଣଙ୍କ ପାଶ୍ଚାତ୍ୟ ସୂର୍ଯ୍ୟ ରାଶି ପାଇଁ ବଛାଯାଇଥିବା ରୁଦ୍ରାକ୍ଷର ଉପକାରିତା ଜଣାଏ। ଆପଣଙ୍କ ନାମ ଓ ଜନ୍ମ ତାରିଖ ଦେଇ ଫଳାଫଳ ପାଆନ୍ତୁ, ଯାହାକୁ ଆପଣ ସେଭ କରି ପୁଣି ଖୋଲିପାରିବେ।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business with a fully branded copy of this software, sold under your firm&apos;s name.</source>
@@ -1677,7 +1677,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Sun sign details</source>
-        <translation>ସୂର୍ଯ୍ୟ ରାଶି ବିବରଣୀ</translation>
+        <translation>ପାଶ୍ଚାତ୍ୟ ସୂର୍ଯ୍ୟ ରାଶି ବିବରଣୀ</translation>
     </message>
     <message>
         <source>Sun sign picture</source>

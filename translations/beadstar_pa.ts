@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>Mutable</source>
-        <translation>ਦ੍ਵਿਸੁਭਾਅ</translation>
+        <translation>ਦਵੀ-ਸੁਭਾਅ</translation>
     </message>
     <message>
         <source>Aquarius, Libra</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Ruby</source>
-        <translation>ਮਾਣਿਕ</translation>
+        <translation>ਮਾਣਕ</translation>
     </message>
     <message>
         <source>Aries, Sagittarius</source>
@@ -1665,11 +1665,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar Results</source>
-        <translation>Beadstar ਨਤੀਜੇ</translation>
+        <translation>Beadstar ਫਲਾਦੇਸ਼</translation>
     </message>
     <message>
         <source>Beadstar results</source>
-        <translation>Beadstar ਨਤੀਜੇ</translation>
+        <translation>Beadstar ਫਲਾਦੇਸ਼</translation>
     </message>
     <message>
         <source>Reading report</source>
@@ -1741,11 +1741,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>ਪਿੱਛੇ (&amp;B)</translation>
+        <translation>ਵਾਪਸ (&amp;B)</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>ਪਿੱਛੇ</translation>
+        <translation>ਵਾਪਸ</translation>
     </message>
     <message>
         <source>&amp;Save</source>

@@ -161,7 +161,7 @@
     <name>Content</name>
     <message>
         <source>You like to be the center of attraction and feel most alive when others notice you. You are a born leader who takes charge and inspires people to follow. You are determined, and once you set a goal you pursue it with confidence until you reach it. Your warmth and pride make you stand out.</source>
-        <translation>அனைவரின் கவனத்துக்கும் மையமாக இருப்பது உங்களுக்குப் பிடிக்கும்; மற்றவர்கள் உங்களைக் கவனிக்கும்போதுதான் நீங்கள் முழு உயிர்ப்புடன் இருப்பதாக உணர்கிறீர்கள். நீங்கள் பிறவித் தலைவர்; பொறுப்பை ஏற்று, மற்றவர்களும் உங்களைப் பின்பற்றும்படி ஊக்கம் அளிக்கிறீர்கள். நீங்கள் மன உறுதி மிக்கவர்; ஓர் இலக்கை நிர்ணயித்துவிட்டால், அதை அடையும் வரை தன்னம்பிக்கையுடன் அதைத் தொடர்கிறீர்கள். உங்கள் அன்பான இயல்பும் சுயமரியாதையும் உங்களைத் தனித்துக் காட்டுகின்றன.</translation>
+        <translation>அனைவரின் கவனத்துக்கும் மையமாக இருப்பது உங்களுக்குப் பிடிக்கும்; மற்றவர்கள் உங்களைக் கவனிக்கும்போதுதான் நீங்கள் முழு உயிர்ப்புடன் இருப்பதாக உணர்கிறீர்கள். நீங்கள் பிறவித் தலைவர்; பொறுப்பை ஏற்று, மற்றவர்களும் உங்களைப் பின்பற்றும்படி ஊக்கம் அளிக்கிறீர்கள். நீங்கள் மன உறுதி மிக்கவர்; ஓர் இலக்கை நிர்ணயித்துவிட்டால், அதை அடையும் வரை தன்னம்பிக்கையுடன் அதைத் தொடர்கிறீர்கள். உங்கள் அன்பான இயல்பும் பெருமிதமும் உங்களைத் தனித்துக் காட்டுகின்றன.</translation>
     </message>
     <message>
         <source>You are the silent types who think before you speak and act. You are caring and helpful, and you quietly look after the needs of the people around you. You have a strong spiritual side and an artistic gift that shows in all that you create.</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>This bead improves mental activity. This bead controls the nine senses and is blessed by the nine forms of Goddess Durga, who grant the wearer power, courage and fearlessness. It improves concentration and steadies a wandering mind. It also reduces the ill effects of Ketu and brings success in every new endeavor.</source>
-        <translation>இந்த மணி மனச் செயல்பாட்டை மேம்படுத்துகிறது. இந்த மணி ஒன்பது புலன்களையும் கட்டுப்படுத்துகிறது; அணிபவருக்கு ஆற்றலையும் துணிவையும் அச்சமின்மையையும் அருளும் துர்கா தேவியின் ஒன்பது வடிவங்களின் ஆசி இதற்கு உண்டு. இது மன ஒருமைப்பாட்டை மேம்படுத்தி, அலைபாயும் மனத்தை நிலைப்படுத்துகிறது. கேதுவின் தீய விளைவுகளையும் இது குறைத்து, ஒவ்வொரு புதிய முயற்சியிலும் வெற்றி தருகிறது.</translation>
+        <translation>இந்த மணி மனச் செயல்பாட்டை மேம்படுத்துகிறது. இந்த மணி ஒன்பது புலன்களையும் கட்டுப்படுத்துகிறது; அணிபவருக்கு ஆற்றலையும் துணிவையும் அச்சமின்மையையும் அருளும் துர்கா தேவியின் ஒன்பது வடிவங்களின் ஆசி இதற்கு உண்டு. இது மன ஒருமுகப்பாட்டை மேம்படுத்தி, அலைபாயும் மனத்தை நிலைப்படுத்துகிறது. கேதுவின் தீய விளைவுகளையும் இது குறைத்து, ஒவ்வொரு புதிய முயற்சியிலும் வெற்றி தருகிறது.</translation>
     </message>
     <message>
         <source>Goddess Durga</source>
@@ -501,11 +501,11 @@
     </message>
     <message>
         <source>This bead is also known as the &apos;Ekadash Rudra&apos; bead, as it stands for the eleven forms of Lord Shiva. It is blessed by Lord Hanuman and gives the wearer great courage, strength and self-confidence. It sharpens judgment and helps in making wise decisions. It is also believed to free the wearer from addictions and harmful habits and to protect against accidents.</source>
-        <translation>சிவபெருமானின் பதினொரு வடிவங்களைக் குறிப்பதால், இந்த மணி &apos;ஏகாதச ருத்ர&apos; மணி என்றும் அழைக்கப்படுகிறது. அனுமனின் ஆசி இதற்கு உண்டு; இது அணிபவருக்குப் பெரும் துணிவையும் வலிமையையும் தன்னம்பிக்கையையும் தருகிறது. இது முடிவெடுக்கும் திறனைக் கூர்மையாக்கி, விவேகமான முடிவுகளை எடுக்க உதவுகிறது. போதைப் பழக்கங்களிலிருந்தும் தீய பழக்கங்களிலிருந்தும் அணிபவரை விடுவித்து, விபத்துகளிலிருந்து காக்கும் என்றும் நம்பப்படுகிறது.</translation>
+        <translation>சிவபெருமானின் பதினொரு வடிவங்களைக் குறிப்பதால், இந்த மணி &apos;ஏகாதச ருத்ர&apos; மணி என்றும் அழைக்கப்படுகிறது. ஆஞ்சநேயரின் ஆசி இதற்கு உண்டு; இது அணிபவருக்குப் பெரும் துணிவையும் வலிமையையும் தன்னம்பிக்கையையும் தருகிறது. இது முடிவெடுக்கும் திறனைக் கூர்மையாக்கி, விவேகமான முடிவுகளை எடுக்க உதவுகிறது. போதைப் பழக்கங்களிலிருந்தும் தீய பழக்கங்களிலிருந்தும் அணிபவரை விடுவித்து, விபத்துகளிலிருந்து காக்கும் என்றும் நம்பப்படுகிறது.</translation>
     </message>
     <message>
         <source>Lord Hanuman</source>
-        <translation>அனுமன்</translation>
+        <translation>ஆஞ்சநேயர்</translation>
     </message>
     <message>
         <source>Aum Hreem Hum Namah.Om Shree Rudray Namah</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>5.Rudraksh beads also give you peace of mind, better concentration and have good healing powers.</source>
-        <translation>5.ருத்ராட்ச மணிகள் மன அமைதியையும் சிறந்த மன ஒருமைப்பாட்டையும் தருகின்றன; நல்ல நோய் தீர்க்கும் ஆற்றலும் இவற்றுக்கு உண்டு.</translation>
+        <translation>5.ருத்ராட்ச மணிகள் மன அமைதியையும் சிறந்த மன ஒருமுகப்பாட்டையும் தருகின்றன; நல்ல நோய் தீர்க்கும் ஆற்றலும் இவற்றுக்கு உண்டு.</translation>
     </message>
     <message>
         <source>Do &apos;s  for keeping Rudraksh</source>
@@ -921,11 +921,11 @@
     </message>
     <message>
         <source>You are leaders and have a magnetic personality. People notice you the moment you walk into a room, and you enjoy being at the center of things. You are warmhearted and generous, and you love to share your good fortune with friends and family. You are confident and proud, and you carry yourself with a natural dignity that others respect. When a group needs direction, you take charge and organize everyone with ease, and you are happy to take responsibility when things go wrong. You are creative and playful, with a flair for drama, fashion, art and performance. You are loyal to the people you love and protect them fiercely. Your optimism lifts the spirits of everyone around you, and you rarely stay down for long after a setback. You have big dreams and the energy and courage to chase them. You are honest and open, you dislike pettiness and you prefer to see the best in people. Praise inspires you to do even better, and your enthusiasm can turn an ordinary day into a celebration for all.</source>
-        <translation>நீங்கள் தலைமைப் பண்பு கொண்டவர்; காந்தம் போல ஈர்க்கும் ஆளுமை உங்களுக்கு உண்டு. நீங்கள் ஓர் அறைக்குள் நுழைந்த கணமே மக்கள் உங்களைக் கவனிக்கிறார்கள்; எல்லாவற்றின் மையத்திலும் இருப்பதை ரசிக்கிறீர்கள். நீங்கள் அன்பு நிறைந்த இதயமும் தாராள மனமும் கொண்டவர்; உங்கள் நல்வாய்ப்புகளை நண்பர்களுடனும் குடும்பத்தினருடனும் பகிர்ந்துகொள்வது உங்களுக்கு மிகவும் பிடிக்கும். நீங்கள் தன்னம்பிக்கையும் சுயமரியாதையும் உள்ளவர்; மற்றவர்கள் மதிக்கும் இயல்பான கம்பீரத்துடன் நடந்துகொள்கிறீர்கள். ஒரு குழுவுக்கு வழிகாட்டுதல் தேவைப்படும்போது, பொறுப்பை ஏற்று அனைவரையும் எளிதாக ஒருங்கிணைக்கிறீர்கள்; ஏதாவது தவறாகப் போனால் பொறுப்பேற்கவும் தயங்குவதில்லை. நீங்கள் படைப்பாற்றலும் விளையாட்டுத்தனமும் கொண்டவர்; நாடகம், நாகரிக உடை, கலை, மேடை நிகழ்ச்சி ஆகியவற்றில் உங்களுக்குத் தனித் திறமை உண்டு. நீங்கள் நேசிப்பவர்களிடம் விசுவாசமாக இருந்து, அவர்களை முழு வீரியத்துடன் காக்கிறீர்கள். உங்கள் நம்பிக்கை சுற்றியுள்ள அனைவரின் உற்சாகத்தையும் உயர்த்துகிறது; ஒரு பின்னடைவுக்குப் பிறகு நீண்ட நேரம் சோர்ந்திருப்பது அரிது. உங்களுக்குப் பெரிய கனவுகள் உண்டு; அவற்றைத் துரத்திச் செல்லும் ஆற்றலும் துணிவும் உண்டு. நீங்கள் நேர்மையானவர், வெளிப்படையானவர்; அற்பத்தனம் உங்களுக்குப் பிடிக்காது; மக்களிடம் உள்ள சிறந்ததையே காண விரும்புகிறீர்கள். பாராட்டு உங்களை இன்னும் சிறப்பாகச் செய்யத் தூண்டுகிறது; உங்கள் உற்சாகம் ஒரு சாதாரண நாளையும் அனைவருக்கும் கொண்டாட்டமாக மாற்றும்.</translation>
+        <translation>நீங்கள் தலைமைப் பண்பு கொண்டவர்; காந்தம் போல ஈர்க்கும் ஆளுமை உங்களுக்கு உண்டு. நீங்கள் ஓர் அறைக்குள் நுழைந்த கணமே மக்கள் உங்களைக் கவனிக்கிறார்கள்; எல்லாவற்றின் மையத்திலும் இருப்பதை ரசிக்கிறீர்கள். நீங்கள் அன்பு நிறைந்த இதயமும் தாராள மனமும் கொண்டவர்; உங்கள் நல்வாய்ப்புகளை நண்பர்களுடனும் குடும்பத்தினருடனும் பகிர்ந்துகொள்வது உங்களுக்கு மிகவும் பிடிக்கும். நீங்கள் தன்னம்பிக்கையும் பெருமிதமும் உள்ளவர்; மற்றவர்கள் மதிக்கும் இயல்பான கம்பீரத்துடன் நடந்துகொள்கிறீர்கள். ஒரு குழுவுக்கு வழிகாட்டுதல் தேவைப்படும்போது, பொறுப்பை ஏற்று அனைவரையும் எளிதாக ஒருங்கிணைக்கிறீர்கள்; ஏதாவது தவறாகப் போனால் பொறுப்பேற்கவும் தயங்குவதில்லை. நீங்கள் படைப்பாற்றலும் விளையாட்டுத்தனமும் கொண்டவர்; நாடகம், நாகரிக உடை, கலை, மேடை நிகழ்ச்சி ஆகியவற்றில் உங்களுக்குத் தனித் திறமை உண்டு. நீங்கள் நேசிப்பவர்களிடம் விசுவாசமாக இருந்து, அவர்களை முழு வீரியத்துடன் காக்கிறீர்கள். உங்கள் நம்பிக்கை சுற்றியுள்ள அனைவரின் உற்சாகத்தையும் உயர்த்துகிறது; ஒரு பின்னடைவுக்குப் பிறகு நீண்ட நேரம் சோர்ந்திருப்பது அரிது. உங்களுக்குப் பெரிய கனவுகள் உண்டு; அவற்றைத் துரத்திச் செல்லும் ஆற்றலும் துணிவும் உண்டு. நீங்கள் நேர்மையானவர், வெளிப்படையானவர்; அற்பத்தனம் உங்களுக்குப் பிடிக்காது; மக்களிடம் உள்ள சிறந்ததையே காண விரும்புகிறீர்கள். பாராட்டு உங்களை இன்னும் சிறப்பாகச் செய்யத் தூண்டுகிறது; உங்கள் உற்சாகம் ஒரு சாதாரண நாளையும் அனைவருக்கும் கொண்டாட்டமாக மாற்றும்.</translation>
     </message>
     <message>
         <source>You have a violent temper. When your pride is wounded, you can roar with anger and say things that are hard to take back. You love attention and may sulk when someone else is in the spotlight. You can be vain and bossy, and you may expect others to follow your lead without question. You find it very hard to admit a mistake, and criticism stings you more than you like to show. At times you spend too freely on luxuries to impress others. You can be arrogant and may look down on people you think are beneath you. Your need for admiration can make you easy prey for flatterers, and you may ignore sound advice from those who are honest with you.</source>
-        <translation>உங்களுக்குக் கடுமையான கோபம் உண்டு. உங்கள் சுயமரியாதை காயப்படும்போது, கோபத்தில் கர்ஜித்து, திரும்பப் பெறக் கடினமான வார்த்தைகளைச் சொல்லிவிடலாம். கவனம் உங்கள் மீதே இருக்க வேண்டும் என்று விரும்புகிறீர்கள்; வேறொருவர் கவனத்தின் மையமாக இருக்கும்போது முகம் சுளிக்கலாம். நீங்கள் தற்பெருமையும் அதிகாரத் தோரணையும் கொண்டவராக இருக்கலாம்; மற்றவர்கள் கேள்வி கேட்காமல் உங்களைப் பின்பற்ற வேண்டும் என்று எதிர்பார்க்கலாம். தவறை ஒப்புக்கொள்வது உங்களுக்கு மிகக் கடினம்; விமர்சனம் நீங்கள் வெளிக்காட்டுவதைவிட அதிகமாக உங்களைக் குத்துகிறது. சில நேரங்களில் மற்றவர்களைக் கவர்வதற்காக ஆடம்பரப் பொருட்களுக்கு அளவுக்கு மீறிச் செலவழிக்கிறீர்கள். நீங்கள் அகந்தை கொண்டவராக இருக்கலாம்; உங்களைவிடத் தாழ்ந்தவர்கள் என்று நீங்கள் கருதுவோரை இளக்காரமாகப் பார்க்கலாம். பாராட்டுக்கான உங்கள் ஏக்கம் உங்களை முகஸ்துதி செய்பவர்களுக்கு எளிதான இரையாக்கலாம்; உங்களிடம் நேர்மையாகப் பேசுபவர்களின் நல்ல ஆலோசனையை நீங்கள் புறக்கணிக்கலாம்.</translation>
+        <translation>உங்களுக்குக் கடுமையான கோபம் உண்டு. உங்கள் தன்மானம் காயப்படும்போது, கோபத்தில் கர்ஜித்து, திரும்பப் பெறக் கடினமான வார்த்தைகளைச் சொல்லிவிடலாம். கவனம் உங்கள் மீதே இருக்க வேண்டும் என்று விரும்புகிறீர்கள்; வேறொருவர் கவனத்தின் மையமாக இருக்கும்போது முகம் சுளிக்கலாம். நீங்கள் தற்பெருமையும் அதிகாரத் தோரணையும் கொண்டவராக இருக்கலாம்; மற்றவர்கள் கேள்வி கேட்காமல் உங்களைப் பின்பற்ற வேண்டும் என்று எதிர்பார்க்கலாம். தவறை ஒப்புக்கொள்வது உங்களுக்கு மிகக் கடினம்; விமர்சனம் நீங்கள் வெளிக்காட்டுவதைவிட அதிகமாக உங்களைக் குத்துகிறது. சில நேரங்களில் மற்றவர்களைக் கவர்வதற்காக ஆடம்பரப் பொருட்களுக்கு அளவுக்கு மீறிச் செலவழிக்கிறீர்கள். நீங்கள் அகந்தை கொண்டவராக இருக்கலாம்; உங்களைவிடத் தாழ்ந்தவர்கள் என்று நீங்கள் கருதுவோரை இளக்காரமாகப் பார்க்கலாம். பாராட்டுக்கான உங்கள் ஏக்கம் உங்களை முகஸ்துதி செய்பவர்களுக்கு எளிதான இரையாக்கலாம்; உங்களிடம் நேர்மையாகப் பேசுபவர்களின் நல்ல ஆலோசனையை நீங்கள் புறக்கணிக்கலாம்.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Purple</source>
-        <translation>செவ்வூதா</translation>
+        <translation>ஊதா</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Violet</source>
-        <translation>ஊதா</translation>
+        <translation>இளம் ஊதா</translation>
     </message>
     <message>
         <source>Amethyst</source>
@@ -1665,11 +1665,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Beadstar Results</source>
-        <translation>Beadstar முடிவுகள்</translation>
+        <translation>Beadstar பலன்கள்</translation>
     </message>
     <message>
         <source>Beadstar results</source>
-        <translation>Beadstar முடிவுகள்</translation>
+        <translation>Beadstar பலன்கள்</translation>
     </message>
     <message>
         <source>Reading report</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, Sympathetic Nervous System, Saliva</source>
-        <translation>స్తనాలు, జీర్ణాశయం, శోషరస వ్యవస్థ, రక్తేతర ద్రవ వ్యవస్థలు, చెమట, సహానుభూత నాడీ వ్యవస్థ, లాలాజలం</translation>
+        <translation>స్తనాలు, జీర్ణాశయం, శోషరస వ్యవస్థ, రక్తేతర ద్రవ వ్యవస్థలు, చెమట, సింపథెటిక్ నాడీ వ్యవస్థ, లాలాజలం</translation>
     </message>
     <message>
         <source>Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye Problems, Mental Instability, Hysteria, Intestinal Disorder</source>
@@ -1367,7 +1367,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>సాఫ్ట్‌వేర్ అప్‌డేట్ కోసం చూడండి (&amp;U)</translation>
+        <translation>సాఫ్ట్‌వేర్ అప్‌డేట్ కోసం చూడు (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
@@ -1383,11 +1383,11 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>ఇటీవలి ఫలితాలను తెరవండి (&amp;R)</translation>
+        <translation>ఇటీవలి ఫలితాలను తెరువు (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation>తెరవండి… (&amp;O)</translation>
+        <translation>తెరువు… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
@@ -1602,7 +1602,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Symbol Of</source>
-        <translation>ప్రతీక</translation>
+        <translation>అధిదేవత</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1777,7 +1777,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>సాఫ్ట్‌వేర్ అప్‌డేట్ కోసం చూడండి (&amp;U)</translation>
+        <translation>సాఫ్ట్‌వేర్ అప్‌డేట్ కోసం చూడు (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
@@ -1906,7 +1906,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Print Preview…</source>
-        <translation>ముద్రణ మునుజూపు…</translation>
+        <translation>ముద్రణ ప్రివ్యూ…</translation>
     </message>
     <message>
         <source>Export as PDF…</source>

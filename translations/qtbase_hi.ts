@@ -278,7 +278,7 @@
     </message>
     <message>
       <source>Collate</source>
-      <translation>मिलान करें</translation>
+      <translation>क्रम से लगाएँ</translation>
     </message>
     <message>
       <source>Copies:</source>
@@ -651,7 +651,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Look in:</source>
-      <translation>यहाँ देखें:</translation>
+      <translation>इसमें देखें:</translation>
     </message>
     <message>
       <source>Alt+Right</source>

@@ -651,7 +651,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Look in:</source>
-      <translation>ಇಲ್ಲಿ ನೋಡಿ:</translation>
+      <translation>ಇದರಲ್ಲಿ ನೋಡಿ:</translation>
     </message>
     <message>
       <source>Alt+Right</source>

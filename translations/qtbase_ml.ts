@@ -147,11 +147,11 @@
     </message>
     <message>
       <source>&amp;No</source>
-      <translation>അല്ല (&amp;N)</translation>
+      <translation>വേണ്ട (&amp;N)</translation>
     </message>
     <message>
       <source>&amp;Yes</source>
-      <translation>അതെ (&amp;Y)</translation>
+      <translation>വേണം (&amp;Y)</translation>
     </message>
     <message>
       <source>Help</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
       <source>N&amp;o to All</source>
-      <translation>എല്ലാത്തിനും അല്ല (&amp;O)</translation>
+      <translation>എല്ലാത്തിനും വേണ്ട (&amp;O)</translation>
     </message>
     <message>
       <source>Save All</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
       <source>Yes to &amp;All</source>
-      <translation>എല്ലാത്തിനും അതെ (&amp;A)</translation>
+      <translation>എല്ലാത്തിനും വേണം (&amp;A)</translation>
     </message>
   </context>
   <context>
@@ -611,7 +611,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Are you sure you want to delete '%1'?</source>
-      <translation>'%1' നീക്കം ചെയ്യണമെന്ന് ഉറപ്പാണോ?</translation>
+      <translation>'%1' ശരിക്കും നീക്കം ചെയ്യണോ?</translation>
     </message>
     <message>
       <source>List of places and bookmarks</source>

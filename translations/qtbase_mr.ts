@@ -329,7 +329,7 @@
     </message>
     <message>
       <source>Zoom in</source>
-      <translation>झूम इन</translation>
+      <translation>मोठे करा</translation>
     </message>
     <message>
       <source>Landscape</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
       <source>Zoom out</source>
-      <translation>झूम आउट</translation>
+      <translation>लहान करा</translation>
     </message>
     <message>
       <source>Fit width</source>

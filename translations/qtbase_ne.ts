@@ -167,7 +167,7 @@
     </message>
     <message>
       <source>Abort</source>
-      <translation>परित्याग गर्नुहोस्</translation>
+      <translation>बीचमै रोक्नुहोस्</translation>
     </message>
     <message>
       <source>Apply</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
       <source>Zoom in</source>
-      <translation>जुम इन</translation>
+      <translation>ठूलो पार्नुहोस्</translation>
     </message>
     <message>
       <source>Landscape</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
       <source>Zoom out</source>
-      <translation>जुम आउट</translation>
+      <translation>सानो पार्नुहोस्</translation>
     </message>
     <message>
       <source>Fit width</source>

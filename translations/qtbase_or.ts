@@ -187,7 +187,7 @@
     </message>
     <message>
       <source>Restore Defaults</source>
-      <translation>ଡିଫଲ୍ଟକୁ ଫେରନ୍ତୁ</translation>
+      <translation>ଡିଫଲ୍ଟ ଫେରାନ୍ତୁ</translation>
     </message>
     <message>
       <source>Cancel</source>
@@ -792,7 +792,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
       <source>&amp;Undo</source>
-      <translation>ପୂର୍ବାବସ୍ଥାକୁ ଫେରନ୍ତୁ (&amp;U)</translation>
+      <translation>ପୂର୍ବବତ୍ କରନ୍ତୁ (&amp;U)</translation>
     </message>
     <message>
       <source>&amp;Paste</source>
@@ -823,7 +823,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
       <source>&amp;Undo</source>
-      <translation>ପୂର୍ବାବସ୍ଥାକୁ ଫେରନ୍ତୁ (&amp;U)</translation>
+      <translation>ପୂର୍ବବତ୍ କରନ୍ତୁ (&amp;U)</translation>
     </message>
     <message>
       <source>&amp;Paste</source>

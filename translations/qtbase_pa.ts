@@ -675,7 +675,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Save As</source>
-      <translation>ਇਸ ਤਰ੍ਹਾਂ ਸੰਭਾਲੋ</translation>
+      <translation>ਹੋਰ ਨਾਂ ਨਾਲ ਸੰਭਾਲੋ</translation>
     </message>
     <message>
       <source>%1

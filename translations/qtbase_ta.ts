@@ -278,7 +278,7 @@
     </message>
     <message>
       <source>Collate</source>
-      <translation>வரிசைப்படுத்து</translation>
+      <translation>நகல் வாரியாக அடுக்கு</translation>
     </message>
     <message>
       <source>Copies:</source>

@@ -147,7 +147,7 @@
     </message>
     <message>
       <source>&amp;No</source>
-      <translation>కాదు (&amp;N)</translation>
+      <translation>వద్దు (&amp;N)</translation>
     </message>
     <message>
       <source>&amp;Yes</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
       <source>N&amp;o to All</source>
-      <translation>అన్నిటికీ కాదు (&amp;O)</translation>
+      <translation>అన్నిటికీ వద్దు (&amp;O)</translation>
     </message>
     <message>
       <source>Save All</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
       <source>Print Preview</source>
-      <translation>ముద్రణ మునుజూపు</translation>
+      <translation>ముద్రణ ప్రివ్యూ</translation>
     </message>
     <message>
       <source>Print</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
       <source>Preview</source>
-      <translation>మునుజూపు</translation>
+      <translation>ప్రివ్యూ</translation>
     </message>
     <message>
       <source>Printer</source>
@@ -611,7 +611,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Are you sure you want to delete '%1'?</source>
-      <translation>'%1' ను తొలగించాలని మీరు నిశ్చయించుకున్నారా?</translation>
+      <translation>'%1' ను నిజంగా తొలగించాలా?</translation>
     </message>
     <message>
       <source>List of places and bookmarks</source>
@@ -651,7 +651,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
       <source>Look in:</source>
-      <translation>ఇక్కడ చూడు:</translation>
+      <translation>ఇందులో చూడు:</translation>
     </message>
     <message>
       <source>Alt+Right</source>
