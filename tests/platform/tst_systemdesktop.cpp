@@ -22,7 +22,9 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 using beadstar::FileDialogRequest;
@@ -164,8 +166,10 @@ void TestSystemDesktop::saveAsksOnlyBeforeReplacingAFile_data()
     QTest::addColumn<bool>("asked");
 
     QTest::newRow("a file, replaced") << false << true;
+#ifdef Q_OS_UNIX
     // Written into, as a shell's `>` would: nothing of it is replaced.
     QTest::newRow("a FIFO, written into") << true << false;
+#endif
 }
 
 void TestSystemDesktop::saveAsksOnlyBeforeReplacingAFile()
@@ -177,7 +181,9 @@ void TestSystemDesktop::saveAsksOnlyBeforeReplacingAFile()
     QVERIFY(dir.isValid());
     const QString target = dir.filePath(u"reading.bsr"_s);
     if (fifo) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+#endif
     } else {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));

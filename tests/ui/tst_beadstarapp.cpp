@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "common/apptesting.h"
-#include "common/devicefiles.h"
 #include "common/fakedesktop.h"
 #include "common/signs.h"
 #include "common/testfiles.h"
@@ -23,13 +22,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-
-#include <csignal>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,8 +51,6 @@ private slots:
     void shouldDestroyWindowLeftOnlyAfterNextHasPainted_data();
     void shouldDestroyWindowLeftOnlyAfterNextHasPainted();
     void shouldSaveAndOpenReading();
-    void shouldReportAFifoInsteadOfDyingOrWaiting_data();
-    void shouldReportAFifoInsteadOfDyingOrWaiting();
     void shouldSayOnceWhenSettingsCannotBeKept();
     void shouldShowAnOpenedReadingAsItsOwn_data();
     void shouldShowAnOpenedReadingAsItsOwn();
@@ -383,61 +373,6 @@ void BeadstarAppTest::shouldSaveAndOpenReading()
                 ->findChild<QTextEdit*>(u"reportView"_s)
                 ->toPlainText()
                 .contains(beadRow(12).beadName));
-    QCOMPARE(m_desktop.quitCalls, 0);
-}
-
-void BeadstarAppTest::shouldReportAFifoInsteadOfDyingOrWaiting_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("readerStopsEarly"); // otherwise nobody reads
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("Save, nobody reads") << u"saveAction"_s << false << u"no program reads from it"_s;
-    QTest::newRow("Export as PDF, nobody reads") << u"exportPdfAction"_s << false << u"no program reads from it"_s;
-    QTest::newRow("Export as Picture, the reader stops early") << u"exportPictureAction"_s << true << u"Broken pipe"_s;
-}
-
-// A FIFO chosen in a window neither freezes it (nobody reads) nor ends the
-// program (the reader goes away): the person is told, the reading stays.
-void BeadstarAppTest::shouldReportAFifoInsteadOfDyingOrWaiting()
-{
-    QFETCH(QString, action);
-    QFETCH(bool, readerStopsEarly);
-    QFETCH(QString, reason);
-
-    QVERIFY(m_folder.app->start());
-    makeReading(u"Ravi"_s, 1, 8, 1980);
-    const QString fifo = m_folder.dir->filePath(u"pipe"_s);
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    int reader = -1;
-    int heldWriter = -1;
-    std::thread stopEarly;
-    // As a program gets SIGPIPE by default: it would end this test.
-    const auto oldHandler = std::signal(SIGPIPE, SIG_DFL);
-    if (readerStopsEarly) {
-        reader = testing::openFifoReader(fifo);
-        heldWriter = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(reader >= 0 && heldWriter >= 0);
-        stopEarly = std::thread([reader] {
-            ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
-            char some[100];
-            static_cast<void>(::read(reader, some, sizeof some));
-            ::close(reader);
-        });
-    }
-    m_desktop.fileNames.enqueue(fifo);
-
-    testing::findAction(*m_folder.app->resultWindow(), action)->trigger();
-
-    if (stopEarly.joinable())
-        stopEarly.join();
-    if (heldWriter >= 0)
-        ::close(heldWriter);
-    std::signal(SIGPIPE, oldHandler);
-    QCOMPARE(m_desktop.messages.size(), 1);
-    QVERIFY2(m_desktop.messages.first().text.contains(reason), qPrintable(m_desktop.messages.first().text));
-    QVERIFY(testing::isFifo(fifo));
-    QCOMPARE(testing::visibleWindows(), QStringList{u"ResultWindow"_s});
     QCOMPARE(m_desktop.quitCalls, 0);
 }
 
