@@ -17,9 +17,11 @@
 #include "ui/webpage.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +29,31 @@ using namespace Qt::Literals::StringLiterals;
 namespace beadstar {
 
 namespace {
+
+class EnterPressesButton : public QObject
+{
+public:
+    EnterPressesButton(QAbstractButton& button, QObject* parent)
+        : QObject(parent)
+        , m_button(button)
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        m_button.click();
+        return true;
+    }
+
+private:
+    QAbstractButton& m_button;
+};
 
 MessageIcon refusalIcon(BirthDetailsRefusal refusal)
 {
@@ -103,6 +130,12 @@ MainWindow::MainWindow(Desktop& desktop, FileHistory* history, QWidget* parent)
     m_commands->connect(m_ui->languageAction, &QAction::triggered, [this] { emit languageSwitchRequested(); });
 
     m_commands->connect(m_ui->readingButton, &QPushButton::clicked, [this] { makeReading(); });
+    // Enter in the name box or on a closed list presses the reading button,
+    // as a dialog's default button; an open list's popup takes Enter itself.
+    auto* enterPresses = new EnterPressesButton(*m_ui->readingButton, this);
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{m_ui->nameEdit, m_ui->dayList, m_ui->monthList, m_ui->yearList})
+        input->installEventFilter(enterPresses);
     m_commands->connect(m_ui->openButton, &QPushButton::clicked, [this] { openSavedReading(); });
     m_commands->connect(m_ui->exitAction, &QAction::triggered, [this] { emit leaving(); });
     m_ui->openAction->setShortcuts(QKeySequence::Open);

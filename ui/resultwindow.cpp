@@ -17,6 +17,7 @@
 #include "ui/webpage.h"
 #include "ui_resultwindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -49,7 +50,17 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     m_ui->famousPersonsValue->setText(sampleFamousPersons());
     fitProfileValues();
 
+    // The form's tab order, linked again: Qt 6.4 links a scroll area's
+    // viewport into the chain Designer's order builds, so that Tab from a
+    // text box or the buttons went round a small loop of its own.
+    const QList<QWidget*> tabOrder{m_ui->readingTabs, m_ui->positiveTraitsView, m_ui->negativeTraitsView,
+                                   m_ui->reportView,  m_ui->backButton,         m_ui->saveButton};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // Boxes that only show text hand Tab on to the next control.
+    m_ui->reportView->setTabChangesFocus(true);
     for (auto* traits : {m_ui->positiveTraitsView, m_ui->negativeTraitsView}) {
+        traits->setTabChangesFocus(true);
         traits->setReadOnly(true);
         traits->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -99,6 +110,13 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     m_exportPictureAction->setObjectName(u"exportPictureAction"_s);
     m_commands->connect(m_exportPictureAction, &QAction::triggered, [this] { exportReportPicture(); });
     m_ui->reportView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Shift+F10 opens the menu where the text cursor is, as the Menu key does.
+    auto* menuKey = new QAction(m_ui->reportView);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WidgetShortcut);
+    m_ui->reportView->addAction(menuKey);
+    connect(menuKey, &QAction::triggered, m_ui->reportView,
+            [this] { emit m_ui->reportView->customContextMenuRequested(m_ui->reportView->cursorRect().center()); });
     m_commands->connect(m_ui->reportView, &QWidget::customContextMenuRequested,
                         [this](const QPoint& position) { showReportMenu(position); });
     // A window built ahead is filled while hidden: the traits boxes take

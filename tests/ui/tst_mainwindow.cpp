@@ -41,6 +41,8 @@ private slots:
     void shouldRefuseDetails_data();
     void shouldRefuseDetails();
     void shouldAnnounceTheReadingMade();
+    void shouldMakeTheReadingWithEnter_data();
+    void shouldMakeTheReadingWithEnter();
     void shouldOpenPages_data();
     void shouldOpenPages();
     void shouldAskToLeave();
@@ -275,6 +277,54 @@ void TestMainWindow::shouldAnnounceTheReadingMade()
     QCOMPARE(reading.birthDate, QDate(1996, 3, 21));
     QCOMPARE(signKey(reading.sunSign), u"Aries"_s);
     QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void TestMainWindow::shouldMakeTheReadingWithEnter_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // the refusal, or nothing for a reading
+
+    for (const QString& input : {u"nameEdit"_s, u"dayList"_s, u"monthList"_s, u"yearList"_s})
+        QTest::addRow("Return in %s", qPrintable(input)) << input << Qt::Key_Return << u"Asha"_s << QString();
+    QTest::newRow("keypad Enter in the name box") << u"nameEdit"_s << Qt::Key_Enter << u"Asha"_s << QString();
+    QTest::newRow("no name, Return on a list")
+        << u"monthList"_s << Qt::Key_Return << QString() << u"Please Enter Your Name"_s;
+}
+
+// Enter makes the same reading as the button, with the same checks.
+void TestMainWindow::shouldMakeTheReadingWithEnter()
+{
+    QFETCH(QString, input);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    child<QLineEdit>(u"nameEdit"_s)->setText(name);
+    child<QComboBox>(u"dayList"_s)->setCurrentIndex(20);  // 21
+    child<QComboBox>(u"monthList"_s)->setCurrentIndex(2); // March
+    child<QComboBox>(u"yearList"_s)->setCurrentIndex(96); // 1996
+    auto* target = child<QWidget>(input);
+    target->setFocus();
+    QSignalSpy made(m_window.data(), &MainWindow::readingMade);
+
+    QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    if (message.isEmpty()) {
+        QCOMPARE(made.count(), 1);
+        const auto reading = made.first().first().value<Reading>();
+        QCOMPARE(reading.personName, name);
+        QCOMPARE(reading.birthDate, QDate(1996, 3, 21));
+        QVERIFY(m_desktop.messages.isEmpty());
+    } else {
+        QCOMPARE(made.count(), 0);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].text, message);
+    }
+    // The list kept its day: Enter chose nothing in it.
+    QCOMPARE(child<QComboBox>(u"dayList"_s)->currentIndex(), 20);
 }
 
 void TestMainWindow::shouldOpenPages_data()

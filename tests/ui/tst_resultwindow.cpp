@@ -12,9 +12,11 @@
 #include "ui/resultwindow.h"
 #include "ui/theme.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +45,9 @@ private slots:
     void shouldShowEachTabsFrameOnItsPage();
     void shouldLeaveClipboardAlone();
     void shouldLayOutTraitsAtShownWidthWhileHidden();
+    void shouldHandTabOnFromTextBoxes_data();
+    void shouldHandTabOnFromTextBoxes();
+    void shouldOpenReportMenuWithShiftF10();
     void shouldOpenPages_data();
     void shouldOpenPages();
     void shouldCloseAboutWithKey_data();
@@ -261,6 +266,66 @@ void TestResultWindow::shouldLeaveClipboardAlone()
     report->copy();
     QCOMPARE(clipboard->text(), u"Rudraksha report"_s);
     QVERIFY(report->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+}
+
+void TestResultWindow::shouldHandTabOnFromTextBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("positive traits") << u"positiveTraitsView"_s << 0;
+    QTest::newRow("negative traits") << u"negativeTraitsView"_s << 0;
+    QTest::newRow("report") << u"reportView"_s << 1;
+}
+
+// Boxes that only show text take no Tab as text: Tab and Shift+Tab move on,
+// so Back and Save are reachable from the keyboard.
+void TestResultWindow::shouldHandTabOnFromTextBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, page);
+
+    m_window->showReading(Reading{u"Asha"_s, QDate(1991, 8, 9), Sign::Leo});
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    child<QTabWidget>(u"readingTabs"_s)->setCurrentIndex(page);
+    auto* view = child<QAbstractScrollArea>(box);
+    view->setFocus();
+    QCOMPARE(QApplication::focusWidget(), view);
+    const QString before = view->property("plainText").toString();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), view);
+    // Back and Save come within a few presses, then the tabs (their bar) again.
+    QStringList visited;
+    for (int press = 0; press < 6; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(visited.contains(u"backButton"_s) && visited.contains(u"saveButton"_s) &&
+                 visited.contains(u"qt_tabwidget_tabbar"_s),
+             qPrintable(visited.join(u", "_s)));
+    QCOMPARE(view->property("plainText").toString(), before);
+}
+
+void TestResultWindow::shouldOpenReportMenuWithShiftF10()
+{
+    m_window->showReading(Reading{u"Asha"_s, QDate(1991, 8, 9), Sign::Leo});
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    child<QTabWidget>(u"readingTabs"_s)->setCurrentIndex(1);
+    auto* report = child<QTextEdit>(u"reportView"_s);
+    report->setFocus();
+
+    QTest::keyClick(report, Qt::Key_F10, Qt::ShiftModifier);
+
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << action->objectName();
+    QVERIFY2(items.contains(u"exportPictureAction"_s), qPrintable(items.join(u", "_s)));
+    menu->close();
 }
 
 void TestResultWindow::shouldOpenPages_data()
