@@ -8,6 +8,7 @@
 #include "core/buildconfig.h"
 #include "report/documenttarget.h"
 #include "report/printablereport.h"
+#include "report/readingcontent.h"
 #include "report/readingpicture.h"
 #include "report/reportcomposer.h"
 
@@ -187,6 +188,18 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringL
     return request;
 }
 
+QStringList readingHeader(const ReadingContent& content)
+{
+    QStringList lines;
+    for (const QString& line : {content.personName, content.birthDateLine, content.sunSignLine}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    // A blank line, as between the printed reading's title and its body.
+    lines << QString();
+    return lines;
+}
+
 QStringList reportLines(const QTextDocument& report)
 {
     QStringList lines = report.toPlainText().split(u'\n');
@@ -223,7 +236,9 @@ int writeReading(const CommandLineRequest& request, int out, QString& err)
     if (request.mode == CommandLineMode::ReadingText) {
         DocumentTarget target(document);
         composeReport(request.reading, target);
-        return writeOutput(out, (reportLines(document).join(u'\n') + u'\n').toUtf8(), err);
+        return writeOutput(
+            out, (readingHeader(readingContent(request.reading)) + reportLines(document)).join(u'\n').toUtf8() + '\n',
+            err);
     }
     if (request.mode == CommandLineMode::ReadingPng)
         return writeReadingPicture(request, out, err);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/reading.h"
+#include "report/readingcontent.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -56,6 +57,11 @@ QString askedLanguage(const QStringList& arguments);
 // windows run where there is no display.
 // languages are the codes the program speaks besides English.
 CommandLineRequest parseCommandLine(const QStringList& arguments, const QStringList& languages = {});
+
+// The lines the text reading starts with, as the printed reading's title
+// does: the name, the birth date and the Western sun sign (those the reading
+// has), then a blank line.
+QStringList readingHeader(const ReadingContent& content);
 
 // The report box's text, line by line, with each picture's line left empty.
 QStringList reportLines(const QTextDocument& report);

@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -274,7 +275,9 @@ void CommandLineTest::shouldAnswerCommandLine()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(err.startsWith(stderrText), qPrintable(err));
     QCOMPARE(err.count(u'\n'), stderrText.isEmpty() ? 0 : 1);
-    QVERIFY2(out.startsWith(stdoutStart), qPrintable(out.left(200)));
+    // A reading's text is compared whole below.
+    if (!reading)
+        QVERIFY2(out.startsWith(stdoutStart), qPrintable(out.left(200)));
     if (exitCode != 0)
         QCOMPARE(out, QString());
     QCOMPARE(program.exitCode(), exitCode);
@@ -293,7 +296,15 @@ void CommandLineTest::shouldAnswerCommandLine()
         QVERIFY(out.endsWith(u'\n'));
         const QStringList lines = out.chopped(1).split(u'\n');
         int shownPictures = 0;
-        const QStringList expected = reportBoxLines(*reading, shownPictures);
+        // The printed reading's title lines first, then the report box's.
+        QStringList expected;
+        if (!reading->personName.isEmpty())
+            expected << reading->personName;
+        const QDate born = reading->birthDate.value();
+        expected
+            << u"Date of Birth: %1 %2, %3"_s.arg(QLocale::c().monthName(born.month())).arg(born.day()).arg(born.year())
+            << u"Sun Sign: "_s + signKey(reading->sunSign) << QString();
+        expected += reportBoxLines(*reading, shownPictures);
         QCOMPARE(shownPictures, pictures);
         QCOMPARE(lines.size(), expected.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
@@ -365,7 +376,7 @@ void CommandLineTest::shouldWriteEveryByteOrSayWhy_data()
     const QStringList toTarget{u"--pdf"_s, kFolder + u"/reading.pdf"_s};
     const QString full = u"Standard output could not be written: No space left on device.\n"_s;
     const QByteArray pdf = "%PDF-";
-    const QByteArray text = "Benefits of Rudraksh\n";
+    const QByteArray text = "Asha Verma\nDate of Birth: August 9, 1991\nSun Sign: Leo\n\nBenefits of Rudraksh\n";
     const QStringList none;
     const auto display = [](const QString& reason) {
         return u"Cannot show the windows: "_s + reason +
