@@ -1378,10 +1378,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>സംഭാവന നൽകുക (&amp;D)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>പ്രോഗ്രാമിന്റെ ഭാഷ മാറ്റുക…</translation>
-    </message>
-    <message>
         <source>Open &amp;Recent</source>
         <translation>സമീപകാല ഫലങ്ങൾ തുറക്കുക (&amp;R)</translation>
     </message>
@@ -1397,6 +1393,22 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1788,12 +1800,12 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>സംഭാവന നൽകുക (&amp;D)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>പ്രോഗ്രാമിന്റെ ഭാഷ മാറ്റുക…</translation>
-    </message>
-    <message>
         <source>&amp;Save…</source>
         <translation>സേവ്… (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1901,20 +1913,20 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
 <context>
     <name>beadstar::ResultWindow</name>
     <message>
-        <source>Print…</source>
-        <translation>പ്രിന്റ് ചെയ്യുക…</translation>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation>പ്രിന്റ് പ്രിവ്യൂ…</translation>
+        <source>Print Pre&amp;view…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as PDF…</source>
-        <translation>PDF ആയി സേവ് ചെയ്യുക…</translation>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as Picture…</source>
-        <translation>ചിത്രമായി സേവ് ചെയ്യുക…</translation>
+        <source>Export as Pict&amp;ure…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

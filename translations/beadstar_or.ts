@@ -1390,13 +1390,25 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ତାଲିକା ଖାଲି କରନ୍ତୁ (&amp;C)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>ପ୍ରୋଗ୍ରାମର ଭାଷା ବଦଳାନ୍ତୁ…</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1792,8 +1804,8 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ସେଭ କରନ୍ତୁ… (&amp;S)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>ପ୍ରୋଗ୍ରାମର ଭାଷା ବଦଳାନ୍ତୁ…</translation>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1901,20 +1913,20 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
 <context>
     <name>beadstar::ResultWindow</name>
     <message>
-        <source>Print…</source>
-        <translation>ପ୍ରିଣ୍ଟ କରନ୍ତୁ…</translation>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation>ପ୍ରିଣ୍ଟ ପ୍ରିଭ୍ୟୁ…</translation>
+        <source>Print Pre&amp;view…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as PDF…</source>
-        <translation>PDF ଭାବେ ସେଭ କରନ୍ତୁ…</translation>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as Picture…</source>
-        <translation>ଚିତ୍ର ଭାବେ ସେଭ କରନ୍ତୁ…</translation>
+        <source>Export as Pict&amp;ure…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

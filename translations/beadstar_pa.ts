@@ -1390,13 +1390,25 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ਸੂਚੀ ਸਾਫ਼ ਕਰੋ (&amp;C)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ…</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1792,8 +1804,8 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>ਸੰਭਾਲੋ… (&amp;S)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ…</translation>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1901,20 +1913,20 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
 <context>
     <name>beadstar::ResultWindow</name>
     <message>
-        <source>Print…</source>
-        <translation>ਪ੍ਰਿੰਟ ਕਰੋ…</translation>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation>ਪ੍ਰਿੰਟ ਝਲਕ…</translation>
+        <source>Print Pre&amp;view…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as PDF…</source>
-        <translation>PDF ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as Picture…</source>
-        <translation>ਚਿੱਤਰ ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
+        <source>Export as Pict&amp;ure…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1378,10 +1378,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>విరాళం ఇవ్వండి (&amp;D)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>ప్రోగ్రామ్ భాషను మార్చు…</translation>
-    </message>
-    <message>
         <source>Open &amp;Recent</source>
         <translation>ఇటీవలి ఫలితాలను తెరువు (&amp;R)</translation>
     </message>
@@ -1397,6 +1393,22 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>%1 (%2)</source>
         <extracomment>A recent reading in File → Open Recent: %1 is its file name, %2 the person&apos;s name.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1788,12 +1800,12 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>విరాళం ఇవ్వండి (&amp;D)</translation>
     </message>
     <message>
-        <source>Switch Application Language…</source>
-        <translation>ప్రోగ్రామ్ భాషను మార్చు…</translation>
-    </message>
-    <message>
         <source>&amp;Save…</source>
         <translation>భద్రపరచు… (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1901,20 +1913,20 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
 <context>
     <name>beadstar::ResultWindow</name>
     <message>
-        <source>Print…</source>
-        <translation>ముద్రించు…</translation>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Preview…</source>
-        <translation>ముద్రణ ప్రివ్యూ…</translation>
+        <source>Print Pre&amp;view…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as PDF…</source>
-        <translation>PDF గా భద్రపరచు…</translation>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export as Picture…</source>
-        <translation>చిత్రంగా భద్రపరచు…</translation>
+        <source>Export as Pict&amp;ure…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -85,30 +85,35 @@ ResultWindow::ResultWindow(Desktop& desktop, FileHistory* history, QWidget* pare
     m_commands->connect(m_ui->forumLink, &LinkLabel::clicked,
                         [this] { openWebPage(m_desktop, WebPageKind::HomePage); });
 
-    // Printing lives in the report box's menu and on Ctrl+P, so the window's
-    // own menus stay as they have always been.
-    m_printAction = new QAction(tr("Print…"), this);
+    // Printing and the exports live in the File menu and in the report box's
+    // menu, each with its shortcut.
+    m_printAction = new QAction(tr("&Print…"), this);
     m_printAction->setObjectName(u"printAction"_s);
     m_printAction->setShortcut(QKeySequence::Print);
     m_printAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_printAction);
     m_commands->connect(m_printAction, &QAction::triggered, [this] { printReport(); });
-    m_previewAction = new QAction(tr("Print Preview…"), this);
+    m_previewAction = new QAction(tr("Print Pre&view…"), this);
     m_previewAction->setObjectName(u"printPreviewAction"_s);
     m_previewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     m_previewAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_previewAction);
     m_commands->connect(m_previewAction, &QAction::triggered, [this] { previewReport(); });
+    m_exportAction = new QAction(tr("Export as P&DF…"), this);
+    m_exportAction->setObjectName(u"exportPdfAction"_s);
+    m_exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_commands->connect(m_exportAction, &QAction::triggered, [this] { exportReport(); });
+    m_exportPictureAction = new QAction(tr("Export as Pict&ure…"), this);
+    m_exportPictureAction->setObjectName(u"exportPictureAction"_s);
+    m_exportPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    m_commands->connect(m_exportPictureAction, &QAction::triggered, [this] { exportReportPicture(); });
     // The shortcuts show beside the entries of the report's menu, whatever
     // the desktop does for other context menus.
-    for (QAction* action : {m_printAction, m_previewAction})
+    for (QAction* action : {m_printAction, m_previewAction, m_exportAction, m_exportPictureAction})
         action->setShortcutVisibleInContextMenu(true);
-    m_exportAction = new QAction(tr("Export as PDF…"), this);
-    m_exportAction->setObjectName(u"exportPdfAction"_s);
-    m_commands->connect(m_exportAction, &QAction::triggered, [this] { exportReport(); });
-    m_exportPictureAction = new QAction(tr("Export as Picture…"), this);
-    m_exportPictureAction->setObjectName(u"exportPictureAction"_s);
-    m_commands->connect(m_exportPictureAction, &QAction::triggered, [this] { exportReportPicture(); });
+    QAction* beforeExit = m_ui->fileMenu->actions().value(m_ui->fileMenu->actions().indexOf(m_ui->exitAction) - 1);
+    m_ui->fileMenu->insertActions(beforeExit, {m_printAction, m_previewAction, m_exportAction, m_exportPictureAction});
+    m_ui->fileMenu->insertSeparator(m_printAction)->setObjectName(u"printSeparator"_s);
     m_ui->reportView->setContextMenuPolicy(Qt::CustomContextMenu);
     // Shift+F10 opens the menu where the text cursor is, as the Menu key does.
     auto* menuKey = new QAction(m_ui->reportView);

@@ -133,7 +133,7 @@ void TestLanguageSwitch::shouldKeepTheChoiceForTheNextStart()
                                                       : static_cast<QWidget*>(m_folder.app->mainWindow())),
                                      u"languageAction"_s)
                  ->text(),
-             u"Switch Application Language…"_s);
+             u"Switch Application &Language…"_s);
 }
 
 // The next start would be in the old language: the person hears that the

@@ -184,7 +184,7 @@ void TestMainWindow::shouldOfferMenus()
              (QStringList{u"&Open\u2026"_s, u"Open &Recent"_s, u"-"_s, u"E&xit"_s}));
     QCOMPARE(testing::menuTexts(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
-                          u"Switch Application Language…"_s, u"&About Software"_s}));
+                          u"Switch Application &Language…"_s, u"&About Software"_s}));
     QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)),
              (QStringList{u"openAction"_s, QString(), u"fileSeparator"_s, u"exitAction"_s}));
     QCOMPARE(child<QMenu>(u"fileMenu"_s)->actions().at(1)->menu(), child<QMenu>(u"recentMenu"_s));

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -93,7 +94,7 @@ private slots:
     void cleanup();
 
     void reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport();
-    void menuBarIsUnchanged();
+    void fileMenuOffersPrintAndExports();
     void printFromMenuAndCtrlP_data();
     void printFromMenuAndCtrlP();
     void exportFromMenu();
@@ -153,17 +154,42 @@ void TestPrintReading::reportMenuKeepsCopyAndSelectAllAndAddsPrintAndExport()
     QVERIFY(m_desktop.fileRequests.isEmpty());
 }
 
-void TestPrintReading::menuBarIsUnchanged()
+// The File menu holds the same commands as the report's menu, each with a
+// mnemonic and its shortcut, so that they are found without the mouse.
+void TestPrintReading::fileMenuOffersPrintAndExports()
 {
-    const QMenuBar* bar = m_window->menuBar();
-    for (const QAction* top : bar->actions()) {
-        QVERIFY(top->text() != kPrint && top->text() != kExport);
-        if (const QMenu* menu = top->menu()) {
-            const QStringList texts = readableTexts(*menu);
-            for (const QString& command : {kPrint, kPreview, kExport, kExportPicture})
-                QVERIFY2(!texts.contains(command), qPrintable(texts.join(u", "_s)));
-        }
+    const QMenu* file = m_window->findChild<QMenu*>(u"fileMenu"_s);
+    QVERIFY(file);
+    const QList<std::pair<QString, QKeySequence>> commands{
+        {kPrint, QKeySequence::Print},
+        {kPreview, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {kExport, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {kExportPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+    };
+    QList<QChar> mnemonics;
+    for (const QAction* action : file->actions()) {
+        const qsizetype amp = action->text().indexOf(u'&');
+        if (amp >= 0)
+            mnemonics << action->text().at(amp + 1).toLower();
     }
+    for (const auto& [text, shortcut] : commands) {
+        QAction* action = actionByText(*file, text);
+        QVERIFY2(action, qPrintable(text));
+        QVERIFY2(action->text().contains(u'&'), qPrintable(action->text()));
+        QCOMPARE(action->shortcut(), shortcut);
+    }
+    // No two entries share a mnemonic.
+    QCOMPARE(QSet<QChar>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+
+    // Ctrl+E exports as PDF from anywhere in the window, Ctrl+Shift+E as a
+    // picture (the dialogs are cancelled).
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTest::keyClick(m_window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(m_desktop.fileRequests.size(), 1);
+    QCOMPARE(m_desktop.fileRequests.first().defaultSuffix, u"pdf"_s);
+    QTest::keyClick(m_window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_desktop.fileRequests.size(), 2);
+    QCOMPARE(m_desktop.fileRequests.last().defaultSuffix, u"png"_s);
 }
 
 void TestPrintReading::printFromMenuAndCtrlP_data()

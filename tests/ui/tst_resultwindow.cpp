@@ -176,12 +176,15 @@ void TestResultWindow::shouldOfferMenus()
 {
     QCOMPARE(testing::menuBarTexts(*m_window->menuBar()), (QStringList{u"&File"_s, u"&Help"_s, u"&Donate"_s}));
     QCOMPARE(testing::menuTexts(*child<QMenu>(u"fileMenu"_s)),
-             (QStringList{u"&Save\u2026"_s, u"&Back"_s, u"-"_s, u"E&xit"_s}));
+             (QStringList{u"&Save\u2026"_s, u"&Back"_s, u"-"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
+                          u"Export as P&DF\u2026"_s, u"Export as Pict&ure\u2026"_s, u"-"_s, u"E&xit"_s}));
     QCOMPARE(testing::menuTexts(*child<QMenu>(u"helpMenu"_s)),
              (QStringList{u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s, u"Check for Software &Update"_s, u"-"_s,
-                          u"Switch Application Language…"_s, u"&About Software"_s}));
-    QCOMPARE(testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)),
-             (QStringList{u"saveAction"_s, u"backAction"_s, u"fileSeparator"_s, u"exitAction"_s}));
+                          u"Switch Application &Language…"_s, u"&About Software"_s}));
+    QCOMPARE(
+        testing::menuObjectNames(*child<QMenu>(u"fileMenu"_s)),
+        (QStringList{u"saveAction"_s, u"backAction"_s, u"printSeparator"_s, u"printAction"_s, u"printPreviewAction"_s,
+                     u"exportPdfAction"_s, u"exportPictureAction"_s, u"fileSeparator"_s, u"exitAction"_s}));
     // The desktop's own keys for the commands every program has.
     QCOMPARE(child<QAction>(u"saveAction"_s)->shortcuts(), QKeySequence::keyBindings(QKeySequence::Save));
     QVERIFY(child<QAction>(u"exitAction"_s)->shortcuts().contains(QKeySequence(u"Ctrl+Q"_s)));
