@@ -1396,19 +1396,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>দিন</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>মাস</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রোগ্রামের ভাষা বদলান… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রোগ্রামের ভাষা বদলান… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1914,19 +1914,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::ResultWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিন্ট করুন… (&amp;P)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিন্ট প্রিভিউ… (&amp;V)</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF হিসেবে সংরক্ষণ… (&amp;D)</translation>
     </message>
     <message>
         <source>Export as Pict&amp;ure…</source>
-        <translation type="unfinished"></translation>
+        <translation>ছবি হিসেবে সংরক্ষণ… (&amp;U)</translation>
     </message>
 </context>
 </TS>
