@@ -1396,19 +1396,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>ਤਾਰੀਖ਼</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ਮਹੀਨਾ</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>ਸਾਲ</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1914,19 +1914,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::ResultWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪ੍ਰਿੰਟ ਕਰੋ… (&amp;P)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਪ੍ਰਿੰਟ ਝਲਕ… (&amp;V)</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ਵਜੋਂ ਸੰਭਾਲੋ… (&amp;D)</translation>
     </message>
     <message>
         <source>Export as Pict&amp;ure…</source>
-        <translation type="unfinished"></translation>
+        <translation>ਚਿੱਤਰ ਵਜੋਂ ਸੰਭਾਲੋ… (&amp;U)</translation>
     </message>
 </context>
 </TS>
