@@ -1396,19 +1396,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>రోజు</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>నెల</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>సంవత్సరం</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోగ్రామ్ భాషను మార్చు… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోగ్రామ్ భాషను మార్చు… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1914,19 +1914,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::ResultWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>ముద్రించు… (&amp;P)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>ముద్రణ ప్రివ్యూ… (&amp;V)</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF గా భద్రపరచు… (&amp;D)</translation>
     </message>
     <message>
         <source>Export as Pict&amp;ure…</source>
-        <translation type="unfinished"></translation>
+        <translation>చిత్రంగా భద్రపరచు… (&amp;U)</translation>
     </message>
 </context>
 </TS>
