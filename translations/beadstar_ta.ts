@@ -1396,19 +1396,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>நாள்</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>மாதம்</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>ஆண்டு</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>நிரலின் மொழியை மாற்று… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>நிரலின் மொழியை மாற்று… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1914,19 +1914,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::ResultWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>அச்சிடு… (&amp;P)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>அச்சு முன்தோற்றம்… (&amp;V)</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ஆகச் சேமி… (&amp;D)</translation>
     </message>
     <message>
         <source>Export as Pict&amp;ure…</source>
-        <translation type="unfinished"></translation>
+        <translation>படமாகச் சேமி… (&amp;U)</translation>
     </message>
 </context>
 </TS>
