@@ -1396,19 +1396,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>गते</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>महिना</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष (ई.सं.)</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्रामको भाषा बदल्नुहोस्… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     </message>
     <message>
         <source>Switch Application &amp;Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्रामको भाषा बदल्नुहोस्… (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1914,19 +1914,19 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
     <name>beadstar::ResultWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिन्ट गर्नुहोस्… (&amp;P)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिन्ट पूर्वावलोकन… (&amp;V)</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF मा सेभ गर्नुहोस्… (&amp;D)</translation>
     </message>
     <message>
         <source>Export as Pict&amp;ure…</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्रको रूपमा सेभ गर्नुहोस्… (&amp;U)</translation>
     </message>
 </context>
 </TS>
