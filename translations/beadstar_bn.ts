@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>দিন</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>মাস</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>বছর</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>প্রোগ্রামের ভাষা বদলান… (&amp;L)</translation>
     </message>

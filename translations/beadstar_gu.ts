@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>તારીખ</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>મહિનો</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>વર્ષ</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>પ્રોગ્રામની ભાષા બદલો… (&amp;L)</translation>
     </message>

@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>तारीख</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>महीना</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>वर्ष</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>प्रोग्राम की भाषा बदलें… (&amp;L)</translation>
     </message>

@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>ದಿನ</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>ತಿಂಗಳು</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>ವರ್ಷ</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>ಪ್ರೋಗ್ರಾಂನ ಭಾಷೆ ಬದಲಿಸಿ… (&amp;L)</translation>
     </message>

@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>ദിവസം</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>മാസം</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>വർഷം</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>പ്രോഗ്രാമിന്റെ ഭാഷ മാറ്റുക… (&amp;L)</translation>
     </message>

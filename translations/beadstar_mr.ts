@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>दिवस</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>महिना</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>वर्ष</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>प्रोग्रामची भाषा बदला… (&amp;L)</translation>
     </message>

@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>ଦିନ</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>ମାସ</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>ବର୍ଷ</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>ପ୍ରୋଗ୍ରାମର ଭାଷା ବଦଳାନ୍ତୁ… (&amp;L)</translation>
     </message>

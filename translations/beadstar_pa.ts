@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>ਤਾਰੀਖ਼</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>ਮਹੀਨਾ</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>ਸਾਲ</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>ਪ੍ਰੋਗਰਾਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲੋ… (&amp;L)</translation>
     </message>

@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>நாள்</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>மாதம்</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>ஆண்டு</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>நிரலின் மொழியை மாற்று… (&amp;L)</translation>
     </message>

@@ -1395,18 +1395,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>రోజు</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>నెల</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>సంవత్సరం</translation>
-    </message>
-    <message>
         <source>Switch Application &amp;Language…</source>
         <translation>ప్రోగ్రామ్ భాషను మార్చు… (&amp;L)</translation>
     </message>
