@@ -5,6 +5,7 @@
 
 #include "core/translation.h"
 
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 using namespace Qt::Literals::StringLiterals;
