@@ -3,28 +3,23 @@
 
 #include "commandline/commandline.h"
 #include "platform/instancelock.h"
+#include "platform/processstart.h"
 #include "platform/systemdesktop.h"
 #include "ui/beadstarapp.h"
 #include "ui/theme.h"
 #include "ui/translations.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <unistd.h> // STDOUT_FILENO; mingw-w64 has it too
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,79 +32,20 @@ void print(const QString& text, std::FILE* stream)
     std::fflush(stream);
 }
 
-// A standard descriptor the program was started without (`>&-`) would be
-// handed to the next file opened, a font or the PDF, and the reading meant
-// for standard output would be written into it. Held open read-only, it
-// turns every write into a failure that is reported instead.
-void holdClosedStandardDescriptors()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        const int held = ::open("/dev/null", O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
-// Qt looks into the runtime folder at every start of a window system plugin
-// (for a sandbox's marker), and without XDG_RUNTIME_DIR it warns and creates
-// a folder in /tmp that nothing uses. While the plugin starts, a private
-// folder of this run stands in for a missing or unusable one; it is removed
-// and the environment restored afterwards.
-class RuntimeFolderStandIn
-{
-public:
-    RuntimeFolderStandIn()
-    {
-        const QByteArray named = qgetenv("XDG_RUNTIME_DIR");
-        struct stat folder;
-        if (!named.isEmpty() && ::stat(named.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
-            folder.st_uid == ::geteuid() && (folder.st_mode & 07777) == S_IRWXU)
-            return;
-        m_folder.emplace(QDir::tempPath() + u"/beadstar-XXXXXX"_s);
-        if (!m_folder->isValid()) {
-            m_folder.reset();
-            return;
-        }
-        m_old = named;
-        m_wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder->path()));
-    }
-    ~RuntimeFolderStandIn()
-    {
-        if (!m_folder)
-            return;
-        if (m_wasSet)
-            qputenv("XDG_RUNTIME_DIR", m_old);
-        else
-            qunsetenv("XDG_RUNTIME_DIR");
-    }
-    RuntimeFolderStandIn(const RuntimeFolderStandIn&) = delete;
-    RuntimeFolderStandIn& operator=(const RuntimeFolderStandIn&) = delete;
-
-private:
-    std::optional<QTemporaryDir> m_folder;
-    QByteArray m_old;
-    bool m_wasSet = false;
-};
-
 // The reading without windows: no display, no single-copy lock, no settings,
 // no questions and no web pages.
 int writeReadingWithoutWindows(int& argc, char* argv[], const beadstar::CommandLineRequest& request)
 {
     // A reader that goes away early (`| head -1`) makes the write fail with
     // EPIPE, which ends the run quietly, instead of killing it.
-    std::signal(SIGPIPE, SIG_IGN);
+    beadstar::reportBrokenPipes();
     // Laying the reading out needs a window system plugin, but never a
     // display; one chosen by the caller is kept.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<QGuiApplication> application;
     {
-        const RuntimeFolderStandIn runtimeFolder;
+        const beadstar::RuntimeFolderStandIn runtimeFolder;
         application.emplace(argc, argv);
     }
     beadstar::installFontSubstitutes();
@@ -139,7 +75,7 @@ void sayWhyNoWindows(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
-    holdClosedStandardDescriptors();
+    beadstar::prepareStandardStreams();
     // Without a home, Qt would keep the settings at the root of the file
     // system; the account's own home is the one meant.
     if (qEnvironmentVariableIsEmpty("HOME")) {
@@ -168,7 +104,7 @@ int main(int argc, char* argv[])
     switch (request.mode) {
     case beadstar::CommandLineMode::Help:
     case beadstar::CommandLineMode::Version: {
-        std::signal(SIGPIPE, SIG_IGN);
+        beadstar::reportBrokenPipes();
         QString err;
         const int exitCode = beadstar::writeOutput(STDOUT_FILENO, request.output.toUtf8(), err);
         print(err, stderr);

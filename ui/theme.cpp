@@ -3,6 +3,7 @@
 
 #include "ui/theme.h"
 
+#include "platform/systemfonts.h"
 #include "report/scriptfaces.h"
 
 #include <QApplication>
@@ -304,7 +305,11 @@ void installFontSubstitutes()
     // left to fontconfig so that the windows, laid out and checked with them,
     // look the same wherever other fonts of those scripts happen to be
     // installed. Qt opens a face only when a text needs it.
-    const QStringList faces = QStringList{latinFace()} + scriptFaces();
+    // The system's own faces for those scripts come first where it has
+    // them (Windows); the named ones, shipped with the program where the
+    // system does not carry them, stand behind.
+    addBundledFonts();
+    const QStringList faces = QStringList{latinFace()} + systemScriptFaces() + scriptFaces();
     QFont::insertSubstitutions(QString::fromUtf16(kVerdana), faces);
     QFont::insertSubstitutions(QString::fromUtf16(kSansSerif), faces);
 }
