@@ -5,29 +5,26 @@
 #include "core/atomicfile.h"
 #include "language/translations.h"
 #include "platform/instancelock.h"
+#include "platform/processstart.h"
 #include "platform/settingsstore.h"
 #include "platform/systemdesktop.h"
+#include "platform/systemfonts.h"
 #include "report/scriptfaces.h"
 #include "ui/beadstarapp.h"
 #include "ui/languageswitch.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <unistd.h> // STDOUT_FILENO; mingw-w64 has it too
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,65 +36,6 @@ void print(const QString& text, std::FILE* stream)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
-
-// A standard descriptor the program was started without (`>&-`) would be
-// handed to the next file opened, a font or the PDF, and the reading meant
-// for standard output would be written into it. Held open read-only, it
-// turns every write into a failure that is reported instead.
-void holdClosedStandardDescriptors()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        const int held = ::open("/dev/null", O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
-// Qt looks into the runtime folder at every start of a window system plugin
-// (for a sandbox's marker), and without XDG_RUNTIME_DIR it warns and creates
-// a folder in /tmp that nothing uses. While the plugin starts, a private
-// folder of this run stands in for a missing or unusable one; it is removed
-// and the environment restored afterwards.
-class RuntimeFolderStandIn
-{
-public:
-    RuntimeFolderStandIn()
-    {
-        const QByteArray named = qgetenv("XDG_RUNTIME_DIR");
-        struct stat folder;
-        if (!named.isEmpty() && ::stat(named.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
-            folder.st_uid == ::geteuid() && (folder.st_mode & 07777) == S_IRWXU)
-            return;
-        m_folder.emplace(QDir::tempPath() + u"/beadstar-XXXXXX"_s);
-        if (!m_folder->isValid()) {
-            m_folder.reset();
-            return;
-        }
-        m_old = named;
-        m_wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder->path()));
-    }
-    ~RuntimeFolderStandIn()
-    {
-        if (!m_folder)
-            return;
-        if (m_wasSet)
-            qputenv("XDG_RUNTIME_DIR", m_old);
-        else
-            qunsetenv("XDG_RUNTIME_DIR");
-    }
-    RuntimeFolderStandIn(const RuntimeFolderStandIn&) = delete;
-    RuntimeFolderStandIn& operator=(const RuntimeFolderStandIn&) = delete;
-
-private:
-    std::optional<QTemporaryDir> m_folder;
-    QByteArray m_old;
-    bool m_wasSet = false;
-};
 
 // The reading without windows: no display, no single-copy lock, no settings,
 // no questions and no web pages.
@@ -112,10 +50,11 @@ int writeReadingWithoutWindows(char* programName, const beadstar::CommandLineReq
     static char* argv[] = {programName, nullptr};
     std::optional<QGuiApplication> application;
     {
-        const RuntimeFolderStandIn runtimeFolder;
+        const beadstar::RuntimeFolderStandIn runtimeFolder;
         application.emplace(argc, argv);
     }
-    beadstar::installFontSubstitutes();
+    beadstar::addBundledFonts();
+    beadstar::installFontSubstitutes(beadstar::systemScriptFaces());
     beadstar::installTranslations(request.languageCode);
     QString err;
     const int exitCode = beadstar::writeReading(request, STDOUT_FILENO, err);
@@ -142,7 +81,7 @@ void sayWhyNoWindows(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
-    holdClosedStandardDescriptors();
+    beadstar::prepareStandardStreams();
     // A reader that goes away early (`| head -1`, a FIFO) or a file-size
     // limit makes a write fail, reported like any other failure, instead of
     // killing the program and the reading on screen with it.

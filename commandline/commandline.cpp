@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Beadstar contributors
 
 #include "commandline/commandline.h"
+#include "commandline/systemdefaults.h"
 
 #include "core/atomicfile.h"
 #include "core/birthdetails.h"
@@ -23,8 +24,7 @@
 #include <cerrno>
 #include <optional>
 
-#include <pwd.h>
-#include <unistd.h>
+#include <unistd.h> // close(); mingw-w64 has it too
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -298,7 +298,7 @@ QString missingDisplayMessage(const QProcessEnvironment& environment)
     for (const QString& entry : environment.value(u"QT_QPA_PLATFORM"_s).split(u';', Qt::SkipEmptyParts))
         platforms << entry.section(u':', 0, 0).trimmed();
     if (platforms.isEmpty())
-        platforms = {u"xcb"_s, u"wayland"_s};
+        platforms = defaultWindowSystemPlugins();
     bool needsX = false;
     bool needsWayland = false;
     for (const QString& platform : std::as_const(platforms)) {
@@ -350,8 +350,7 @@ QString homeFolder(const QProcessEnvironment& environment)
     if (!home.isEmpty())
         return home;
     // Without it, Qt would take the root of the file system for the home.
-    const passwd* account = ::getpwuid(::geteuid());
-    return account != nullptr && account->pw_dir != nullptr ? QFile::decodeName(account->pw_dir) : QString();
+    return accountHomeFolder();
 }
 
 } // namespace beadstar

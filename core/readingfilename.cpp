@@ -5,6 +5,7 @@
 
 #include "core/translation.h"
 
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,13 +65,32 @@ QString cutToBytes(const QString& text, qsizetype maxBytes)
     return text.first(fits);
 }
 
+// Windows takes a file name whose part before the first dot, without the
+// blanks at its end, is a device's name (CON, PRN, AUX, NUL, COM0-9, LPT0-9,
+// with ¹ ² ³ for the digit too) for that device, in any folder; "nul.txt"
+// would be written to nowhere. Proposed everywhere, since a file saved on
+// Linux may be copied to Windows.
+bool isDeviceNameOnWindows(const QString& fileName)
+{
+    const QString stem = fileName.section(u'.', 0, 0).trimmed().toUpper();
+    static const QStringList devices{u"CON"_s, u"PRN"_s, u"AUX"_s, u"NUL"_s};
+    if (devices.contains(stem))
+        return true;
+    return stem.size() == 4 && (stem.startsWith(u"COM"_s) || stem.startsWith(u"LPT"_s)) &&
+           QStringView(u"0123456789\u00b9\u00b2\u00b3").contains(stem[3]);
+}
+
 } // namespace
 
 QString proposedFileName(const Reading& reading, const QString& suffix)
 {
     const QString ending =
         withoutEndDotsAndBlanks(fileNameSafe(shownContent(signKey(reading.sunSign)))) + u'.' + fileNameSafe(suffix);
-    const QString person = withoutEndDotsAndBlanks(fileNameSafe(reading.personName));
+    QString person = withoutEndDotsAndBlanks(fileNameSafe(reading.personName));
+    // The file name starts with the person's name; only a dot in it can end
+    // a device's name there ("CON - Leo.bsr" is no device).
+    if (person.contains(u'.') && isDeviceNameOnWindows(person))
+        person.prepend(u'_');
     if (person.isEmpty())
         return ending;
     const QString separator = u" - "_s;

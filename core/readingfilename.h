@@ -19,7 +19,9 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 // Characters that file systems refuse (/ \ : * ? " < > | and control
 // characters) become "_"; blanks become single spaces; blanks and dots at
 // either end of the name go, since a leading dot hides a file and some file
-// systems refuse a trailing one. A name that leaves nothing is no name. A
+// systems refuse a trailing one. A name that Windows would take for a device
+// ("nul.txt", "COM1.x") gets a leading "_". A name that leaves nothing is
+// no name. A
 // long name is cut after a whole character, so that the file name stays
 // within kMaxFileNameBytes.
 QString proposedFileName(const Reading& reading, const QString& suffix);

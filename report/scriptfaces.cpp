@@ -43,14 +43,17 @@ QString latinFace()
     return u"DejaVu Sans"_s;
 }
 
-void installFontSubstitutes()
+void installFontSubstitutes(const QStringList& systemFaces)
 {
     // DejaVu Sans draws every Latin text; it has none of the Indian
     // scripts, so each of them falls to its own face, named here rather than
     // left to fontconfig so that the windows, laid out and checked with them,
     // look the same wherever other fonts of those scripts happen to be
     // installed. Qt opens a face only when a text needs it.
-    const QStringList faces = QStringList{latinFace()} + scriptFaces();
+    // The system's own faces for those scripts come first where it has them
+    // (Windows); the named ones, shipped with the program where the system
+    // does not carry them, stand behind.
+    const QStringList faces = QStringList{latinFace()} + systemFaces + scriptFaces();
     QFont::insertSubstitutions(QString::fromUtf16(kDesignedFace), faces);
     QFont::insertSubstitutions(QString::fromUtf16(kDesignedDialogFace), faces);
 }

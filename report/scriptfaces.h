@@ -15,10 +15,11 @@ namespace beadstar {
 inline constexpr auto kDesignedFace = u"Verdana";
 inline constexpr auto kDesignedDialogFace = u"MS Sans Serif";
 
-// Maps the designed faces to latinFace() and then the script faces, so that
-// every text, in a window or a document, is drawn in faces this system
-// has. Call once before the first text is laid out.
-void installFontSubstitutes();
+// Maps the designed faces to latinFace(), then systemFaces (the system's own
+// faces for the Indian scripts, where it has them), then the script faces,
+// so that every text, in a window or a document, is drawn in faces this
+// system has. Call once before the first text is laid out.
+void installFontSubstitutes(const QStringList& systemFaces = {});
 
 // The face Latin text is drawn in, in place of the faces the windows were
 // designed in.

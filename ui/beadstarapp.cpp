@@ -6,6 +6,7 @@
 
 #include "core/buildconfig.h"
 #include "language/translations.h"
+#include "platform/systemfonts.h"
 #include "report/scriptfaces.h"
 #include "ui/endprogram.h"
 #include "ui/farewellwindow.h"
@@ -62,7 +63,8 @@ void BeadstarApp::prepareApplication(const QString& languageCode)
     // The program ends only when the farewell window is left, never because
     // no window happens to be visible during a hand-over.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
+    addBundledFonts();
+    installFontSubstitutes(systemScriptFaces());
     installTranslations(languageCode);
 }
 

@@ -44,6 +44,15 @@ void TestReadingFileName::proposesNameAndSign_data()
     QTest::newRow("dots and blanks") << u". . ."_s << u"Leo"_s << u"bsr"_s << u"Leo.bsr"_s;
     QTest::newRow("empty name") << QString() << u"Capricorn"_s << u"bsr"_s << u"Capricorn.bsr"_s;
     QTest::newRow("empty name, picture") << QString() << u"Pisces"_s << u"png"_s << u"Pisces.png"_s;
+    // Windows takes these for its devices, in any folder and whatever the case.
+    QTest::newRow("device name before a dot") << u"nul.txt"_s << u"Leo"_s << u"bsr"_s << u"_nul.txt"_s + leo;
+    QTest::newRow("device name and blank before a dot") << u"COM1 .x"_s << u"Leo"_s << u"bsr"_s << u"_COM1 .x"_s + leo;
+    QTest::newRow("device name with a superscript digit")
+        << u"lpt\u00b2.a"_s << u"Leo"_s << u"bsr"_s << u"_lpt\u00b2.a"_s + leo;
+    QTest::newRow("device name in a person's name") << u"Aux.Rao"_s << u"Leo"_s << u"bsr"_s << u"_Aux.Rao"_s + leo;
+    QTest::newRow("device name alone, followed by the sign") << u"CON"_s << u"Leo"_s << u"bsr"_s << u"CON - Leo.bsr"_s;
+    QTest::newRow("longer word that starts like a device")
+        << u"Console.x"_s << u"Leo"_s << u"bsr"_s << u"Console.x"_s + leo;
     QTest::newRow("Devanagari") << u"आशा राव"_s << u"Capricorn"_s << u"bsr"_s << u"आशा राव - Capricorn.bsr"_s;
     QTest::newRow("apostrophe and ampersand kept")
         << u"D'Souza & Rao"_s << u"Leo"_s << u"bsr"_s << u"D'Souza & Rao"_s + leo;

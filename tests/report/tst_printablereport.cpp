@@ -379,7 +379,9 @@ void TestPrintableReport::failedExportKeepsTheOldFileAndSaysWhy()
         QVERIFY(writeAll(path, old));
         {
             const FileSizeLimit limit(4096);
-            QVERIFY(limit.active());
+            // Windows has no per-process file-size limit.
+            if (!limit.active())
+                QSKIP("No file-size limit can be set on this system");
             reason = exportReadingPdf(path, document);
         }
         QCOMPARE(readAll(path), old);
