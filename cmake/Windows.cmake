@@ -88,10 +88,12 @@ get_filename_component(BEADSTAR_QT_PREFIX ${BEADSTAR_QT_BIN_DIR} DIRECTORY)
 set(BEADSTAR_QT_PLUGINS_DIR ${BEADSTAR_QT_PREFIX}/plugins)
 
 # Only what the program loads: Qt's four libraries, the Windows platform, the
-# Windows style, the JPEG reader (the signs' pictures are JPEG), and the
-# compiler's runtime.
+# offscreen platform (the command line's readings lay themselves out without
+# any window), the Windows style, the JPEG reader (the signs' pictures are
+# JPEG), and the compiler's runtime.
 set(BEADSTAR_QT_DLLS Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport)
-set(BEADSTAR_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
+set(BEADSTAR_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
+    imageformats/qjpeg.dll)
 set(BEADSTAR_RUNTIME_DLLS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 set(runtime_dll_files)
 foreach(dll IN LISTS BEADSTAR_RUNTIME_DLLS)
@@ -102,13 +104,17 @@ foreach(dll IN LISTS BEADSTAR_RUNTIME_DLLS)
     list(APPEND runtime_dll_files ${BEADSTAR_DLL_${dll}})
 endforeach()
 # Where Wine finds these libraries for the tests and the programs run from
-# the build folder.
-set(BEADSTAR_WINDOWS_DLL_DIRS ${BEADSTAR_QT_BIN_DIR})
-foreach(dll IN LISTS runtime_dll_files)
-    get_filename_component(dir ${dll} DIRECTORY)
-    list(APPEND BEADSTAR_WINDOWS_DLL_DIRS ${dir})
+# the build folder: one folder of links to them (WINEPATH takes a list, which
+# a test's environment in CMake cannot carry).
+set(BEADSTAR_WINDOWS_DLL_DIR ${PROJECT_BINARY_DIR}/windows-dlls)
+file(MAKE_DIRECTORY ${BEADSTAR_WINDOWS_DLL_DIR})
+foreach(dll IN LISTS BEADSTAR_QT_DLLS ITEMS Qt6Test)
+    file(CREATE_LINK ${BEADSTAR_QT_BIN_DIR}/${dll}.dll ${BEADSTAR_WINDOWS_DLL_DIR}/${dll}.dll COPY_ON_ERROR)
 endforeach()
-list(REMOVE_DUPLICATES BEADSTAR_WINDOWS_DLL_DIRS)
+foreach(dll IN LISTS runtime_dll_files)
+    get_filename_component(name ${dll} NAME)
+    file(CREATE_LINK ${dll} ${BEADSTAR_WINDOWS_DLL_DIR}/${name} COPY_ON_ERROR)
+endforeach()
 
 # Installed: everything in one folder, as the installer and the zip ship it.
 install(TARGETS beadstar beadstar_console RUNTIME DESTINATION .)
@@ -139,6 +145,8 @@ if(BEADSTAR_MAKENSIS)
     add_custom_command(OUTPUT ${BEADSTAR_INSTALLER} ${BEADSTAR_PORTABLE_ZIP}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${BEADSTAR_WINDOWS_STAGE}
         COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${BEADSTAR_WINDOWS_STAGE}/Beadstar
+        COMMAND ${CMAKE_COMMAND} -DSTRIP=${CMAKE_STRIP} -DSTAGE=${BEADSTAR_WINDOWS_STAGE}/Beadstar
+            -P ${BEADSTAR_WINDOWS_DIR}/strip-stage.cmake
         COMMAND ${CMAKE_COMMAND} -DSTAGE=${BEADSTAR_WINDOWS_STAGE}/Beadstar
             -DINSTALL_NSH=${PROJECT_BINARY_DIR}/packaging/windows/installer-files.nsh
             -DUNINSTALL_NSH=${PROJECT_BINARY_DIR}/packaging/windows/uninstaller-files.nsh
@@ -148,7 +156,7 @@ if(BEADSTAR_MAKENSIS)
         COMMAND ${CMAKE_COMMAND} -E chdir ${BEADSTAR_WINDOWS_STAGE}
             ${CMAKE_COMMAND} -E tar cf ${BEADSTAR_PORTABLE_ZIP} --format=zip Beadstar
         DEPENDS beadstar beadstar_console ${PROJECT_BINARY_DIR}/packaging/windows/installer.nsi
-            ${BEADSTAR_WINDOWS_DIR}/installer-files.cmake
+            ${BEADSTAR_WINDOWS_DIR}/installer-files.cmake ${BEADSTAR_WINDOWS_DIR}/strip-stage.cmake
         COMMENT "Making ${BEADSTAR_INSTALLER} and ${BEADSTAR_PORTABLE_ZIP}"
         VERBATIM)
     add_custom_target(windows_installer ALL DEPENDS ${BEADSTAR_INSTALLER} ${BEADSTAR_PORTABLE_ZIP})

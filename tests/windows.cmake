@@ -20,12 +20,7 @@ function(beadstar_wine_path out path)
     set(${out} "Z:${path}" PARENT_SCOPE)
 endfunction()
 
-set(wine_dll_path)
-foreach(dir IN LISTS BEADSTAR_WINDOWS_DLL_DIRS)
-    beadstar_wine_path(dir ${dir})
-    list(APPEND wine_dll_path ${dir})
-endforeach()
-list(JOIN wine_dll_path "\\;" wine_dll_path)
+beadstar_wine_path(wine_dll_path ${BEADSTAR_WINDOWS_DLL_DIR})
 beadstar_wine_path(wine_plugins ${BEADSTAR_QT_PLUGINS_DIR})
 beadstar_wine_path(wine_fonts ${BEADSTAR_FONTS_DIR})
 set(BEADSTAR_WINE_ENVIRONMENT
@@ -33,13 +28,19 @@ set(BEADSTAR_WINE_ENVIRONMENT
     WINEDEBUG=-all
     # No dialogs offering to download Wine's .NET and browser engines.
     WINEDLLOVERRIDES=mscoree,mshtml=
-    WINEPATH=${wine_dll_path}
-    QT_PLUGIN_PATH=${wine_plugins}
-    QT_QPA_FONTDIR=${wine_fonts})
+    WINEPATH=${wine_dll_path})
+# Wine keeps variables named QT_* from Windows programs: these are set in the
+# prefix's registry instead. QT_FORCE_STDERR_LOGGING: QtTest's report goes to
+# standard output, not to the debugger's channel, where no one reads it.
+set(BEADSTAR_WINE_QT_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen|QT_PLUGIN_PATH=${wine_plugins}|QT_QPA_FONTDIR=${wine_fonts}|QT_FORCE_STDERR_LOGGING=1")
 
+find_program(BEADSTAR_WINE wine REQUIRED)
 add_test(NAME windows/wine-prefix
-    COMMAND ${CMAKE_COMMAND} -DWINEBOOT=${BEADSTAR_WINEBOOT} -DWINESERVER=${BEADSTAR_WINESERVER}
-        -DPREFIX=${BEADSTAR_WINE_PREFIX} -P ${PROJECT_SOURCE_DIR}/packaging/windows/wine-prefix.cmake)
+    COMMAND ${CMAKE_COMMAND} -DWINE=${BEADSTAR_WINE} -DWINEBOOT=${BEADSTAR_WINEBOOT}
+        -DWINESERVER=${BEADSTAR_WINESERVER} -DPREFIX=${BEADSTAR_WINE_PREFIX}
+        -DENVIRONMENT=${BEADSTAR_WINE_QT_ENVIRONMENT}
+        -P ${PROJECT_SOURCE_DIR}/packaging/windows/wine-prefix.cmake)
 set_tests_properties(windows/wine-prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300)
 
 get_property(beadstar_tests DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY TESTS)
@@ -65,7 +66,6 @@ endif()
 
 # The installer, installed silently into a fresh prefix, used, and removed.
 if(TARGET windows_installer)
-    find_program(BEADSTAR_WINE wine REQUIRED)
     add_test(NAME windows/installer
         COMMAND ${CMAKE_COMMAND} -DWINE=${BEADSTAR_WINE} -DWINEBOOT=${BEADSTAR_WINEBOOT}
             -DWINESERVER=${BEADSTAR_WINESERVER} -DINSTALLER=${BEADSTAR_INSTALLER}
@@ -74,12 +74,8 @@ if(TARGET windows_installer)
     set_tests_properties(windows/installer PROPERTIES TIMEOUT 600)
 endif()
 
-# The faces test sees only the faces the program ships, in a "fonts" folder
-# beside it, as the installed program does: Qt's own font folder is an empty
-# one.
+# The faces test finds the faces the program ships in a "fonts" folder beside
+# it, as the installed program does.
 if(TARGET tst_scriptfaces_win)
     file(COPY ${BEADSTAR_FONTS_DIR}/ DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/fonts)
-    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/no-fonts)
-    beadstar_wine_path(no_fonts ${CMAKE_CURRENT_BINARY_DIR}/no-fonts)
-    set_property(TEST ui/tst_scriptfaces_win APPEND PROPERTY ENVIRONMENT QT_QPA_FONTDIR=${no_fonts})
 endif()

@@ -118,12 +118,17 @@ build_qt() {
     rm -rf "$work"
 }
 
+mkdir -p "$cache"
+# One build of Qt at a time: a second run (another clone, CI) waits for the
+# first and then uses what it built, instead of starting over in its folders.
+exec 9>"$cache/qt-build.lock"
+flock 9
 if [ ! -f "$qt_stamp" ]; then
-    mkdir -p "$cache"
     started=$(date +%s)
     build_qt
     echo "Qt for Windows built in $(($(date +%s) - started)) s"
 fi
+flock -u 9
 [ "$mode" = qt ] && exit 0
 
 # ---------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 # then uninstalls and checks that nothing of the program is left.
 #
 #   cmake -DWINE=... -DWINEBOOT=... -DWINESERVER=... -DINSTALLER=... -DPREFIX=... -P check-installer.cmake
+cmake_minimum_required(VERSION 3.22)
+
 file(REMOVE_RECURSE ${PREFIX})
 set(ENV{WINEPREFIX} ${PREFIX})
 set(ENV{WINEDEBUG} -all)
@@ -55,7 +57,7 @@ if(NOT installed)
     message(FATAL_ERROR "Nothing was installed in the user's programs folder")
 endif()
 foreach(file beadstar.exe beadstar.com uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
-        libstdc++-6.dll platforms/qwindows.dll imageformats/qjpeg.dll fonts/Lohit-Devanagari.ttf)
+        libstdc++-6.dll platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qjpeg.dll fonts/Lohit-Devanagari.ttf)
     if(NOT EXISTS ${installed}/${file})
         message(FATAL_ERROR "${file} was not installed")
     endif()
@@ -67,7 +69,8 @@ endif()
 
 # A reading from the installed folder, as cmd.exe would run it.
 run(${WINE} ${installed}/beadstar.com --name "Asha Verma" --birth-date 1991-08-09)
-if(NOT result EQUAL 0 OR NOT out MATCHES "Asha Verma" OR NOT out MATCHES "Leo")
+# Leo's two beads.
+if(NOT result EQUAL 0 OR NOT out MATCHES "\nOne Mukhi Rudraksha\r?\nTwelve Mukhi Rudraksha\r?\n")
     message(FATAL_ERROR "The installed program gave no reading: ${result}\n${out}\n${err}")
 endif()
 run(${WINE} ${installed}/beadstar.com --birth-date 1991-08-09)

@@ -173,7 +173,7 @@ void TestAtomicFileWindows::writesOrRefusesEachTarget()
     switch (target) {
     case Target::NewFile:
         QCOMPARE(testing::readAll(path), bytes);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System),
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{u"reading.bsr"_s});
         return;
     case Target::OlderFile:

@@ -9,9 +9,13 @@
 #include "platform/systemfonts.h"
 #include "report/scriptfaces.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,7 +41,10 @@ void ScriptFacesWindowsTest::initTestCase()
 
 void ScriptFacesWindowsTest::shouldTryTheSystemsFaceFirst()
 {
-    const QStringList expected = QStringList{latinFace(), u"Nirmala UI"_s} + scriptFaces();
+    // Qt keeps the names of substitutes in lower case.
+    QStringList expected = QStringList{latinFace(), u"Nirmala UI"_s} + scriptFaces();
+    for (QString& face : expected)
+        face = face.toLower();
     QCOMPARE(QFont::substitutes(u"Verdana"_s), expected);
     QCOMPARE(QFont::substitutes(u"MS Sans Serif"_s), expected);
 }
@@ -81,5 +88,16 @@ void ScriptFacesWindowsTest::shouldDrawEveryScript()
 
 } // namespace beadstar
 
-QTEST_MAIN(beadstar::ScriptFacesWindowsTest)
+// Only the faces the program ships, from the "fonts" folder beside the test
+// as beside the installed program: Qt's own font folder is an empty one.
+int main(int argc, char* argv[])
+{
+    const QTemporaryDir noFonts;
+    if (!noFonts.isValid())
+        return 1;
+    qputenv("QT_QPA_FONTDIR", QFile::encodeName(QDir::toNativeSeparators(noFonts.path())));
+    QApplication application(argc, argv);
+    beadstar::ScriptFacesWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_scriptfaces_win.moc"

@@ -50,6 +50,11 @@ void TestUpdateReminder::initTestCase()
     QVERIFY(m_config.isValid());
     // Before the first QSettings: it reads the folder once per process.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    // Windows keeps them in the registry, which no folder redirects; the
+    // user's own would be changed. tst_settingsstore_win checks the store
+    // there with the reminder's value.
+    if (openSettings()->fileName().startsWith(u"\\HKEY_"_s))
+        QSKIP("The settings are in the registry here and cannot be moved aside");
     QVERIFY(openSettings()->fileName().startsWith(m_config.path()));
 }
 
