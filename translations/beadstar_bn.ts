@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ফলাফল PDF আকারে সাজানো গেল না</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ফলাফলের কেবল একাংশ ডিস্কে পৌঁছেছে</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

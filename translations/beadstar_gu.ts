@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ફળાદેશ PDF રૂપે ગોઠવી શકાયો નહીં</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ફળાદેશનો માત્ર એક ભાગ જ ડિસ્ક સુધી પહોંચ્યો</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

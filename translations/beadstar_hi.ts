@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>फलादेश को PDF के रूप में तैयार नहीं किया जा सका</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>फलादेश का केवल एक भाग ही डिस्क तक पहुँचा</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ಫಲಿತಾಂಶವನ್ನು PDF ಆಗಿ ಸಿದ್ಧಪಡಿಸಲಾಗಲಿಲ್ಲ</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ಫಲಿತಾಂಶದ ಒಂದು ಭಾಗ ಮಾತ್ರ ಡಿಸ್ಕ್ ತಲುಪಿತು</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ഫലം PDF ആയി ക്രമീകരിക്കാനായില്ല</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ഫലത്തിന്റെ ഒരു ഭാഗം മാത്രമേ ഡിസ്കിൽ എഴുതപ്പെട്ടുള്ളൂ</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

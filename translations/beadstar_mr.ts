@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>फलादेश PDF म्हणून तयार करता आला नाही</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>फलादेशाचा केवळ काही भागच डिस्कवर पोहोचला</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

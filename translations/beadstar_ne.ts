@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>फलादेशलाई PDF को रूपमा तयार गर्न सकिएन</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>फलादेशको एउटा भाग मात्र डिस्कमा पुग्यो</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

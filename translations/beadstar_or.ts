@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ଫଳାଫଳକୁ PDF ଭାବେ ପ୍ରସ୍ତୁତ କରାଯାଇପାରିଲା ନାହିଁ</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ଫଳାଫଳର କେବଳ ଏକ ଅଂଶ ଡିସ୍କରେ ପହଞ୍ଚିଲା</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

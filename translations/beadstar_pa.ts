@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ਫਲਾਦੇਸ਼ ਨੂੰ PDF ਵਜੋਂ ਤਿਆਰ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਿਆ</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ਫਲਾਦੇਸ਼ ਦਾ ਸਿਰਫ਼ ਇੱਕ ਹਿੱਸਾ ਹੀ ਡਿਸਕ ਤੱਕ ਪਹੁੰਚਿਆ</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

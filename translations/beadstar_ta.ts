@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>பலனை PDF ஆக வடிவமைக்க முடியவில்லை</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>பலனின் ஒரு பகுதி மட்டுமே வட்டில் எழுதப்பட்டது</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1405,10 +1405,6 @@ All of our programs can be downloaded and tried free of charge. Visit our softwa
         <source>the reading could not be laid out as PDF</source>
         <translation>ఫలితాన్ని PDF గా కూర్చడం సాధ్యం కాలేదు</translation>
     </message>
-    <message>
-        <source>only part of the reading reached the disk</source>
-        <translation>ఫలితంలో కొంత భాగం మాత్రమే డిస్క్‌లో రాయబడింది</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
